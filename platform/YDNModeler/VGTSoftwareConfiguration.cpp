@@ -1,0 +1,6 @@
+#include "VGTSoftwareConfiguration.h"
+
+VGTSoftwareConfiguration* VGTCreateSoftwareConfiguration(int level)
+{
+  return new VGTSoftwareConfiguration(level);
+}
