@@ -41,14 +41,15 @@ private:
     const double squared = SquareNorm();
     if (squared == 1.0)
       return;
-    if (squared == 0.0)
+    if (GetX() == 0.0 && GetY() == 0.0 && GetZ() == 0.0)
     {
       VGTMathVector::SetCoord(1.0, 0.0, 0.0);
       return;
     }
-    if (!std::isfinite(squared))
+    if (squared < 1.0e-300 || squared > 1.0e300)
     {
-      // The squares overflowed: scale by the largest coordinate first.
+      // The squares would underflow or overflow: scale by the largest
+      // coordinate first, so that only the null vector counts as null.
       const double largest = std::fmax(std::fabs(GetX()), std::fmax(std::fabs(GetY()), std::fabs(GetZ())));
       if (std::isfinite(largest))
         VGTMathVector::SetCoord(GetX() / largest, GetY() / largest, GetZ() / largest);

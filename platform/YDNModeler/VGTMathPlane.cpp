@@ -89,7 +89,9 @@ int VGTMathPlane::Intersect(const VGTMathLine& line, VGTMathPoint& point, double
     return 0;
   if (meeting.IsParallel())
   {
-    if (!meeting.IsInQuadric())
+    // OCCT's in-plane answer for a parallel line ignores the length
+    // tolerance: the origin's distance decides.
+    if (DistanceTo(line.GetOrigin()) > tolerance)
       return 0;
     point = line.GetOrigin();
     lineParameter = 0.0;
