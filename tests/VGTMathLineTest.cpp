@@ -3,17 +3,11 @@
 // parameter first.
 #include <gtest/gtest.h>
 
+#include "RZQTestMath.h"
 #include "VGTMathLine.h"
 
 namespace
 {
-void ExpectNear(const VGTMathPoint& actual, const VGTMathPoint& expected, double tolerance = 1e-12)
-{
-  EXPECT_NEAR(actual.GetX(), expected.GetX(), tolerance);
-  EXPECT_NEAR(actual.GetY(), expected.GetY(), tolerance);
-  EXPECT_NEAR(actual.GetZ(), expected.GetZ(), tolerance);
-}
-
 constexpr double kUntouched = -777.0;
 }  // namespace
 
@@ -21,13 +15,13 @@ TEST(VGTMathLine, ALineFromTwoPointsRunsFromZeroToOne)
 {
   const VGTMathLine line(VGTMathPoint(1, 1, 0), VGTMathPoint(5, 1, 0));
   EXPECT_DOUBLE_EQ(line.GetScale(), 4.0);
-  ExpectNear(line.Evaluate(0.0), VGTMathPoint(1, 1, 0));
-  ExpectNear(line.Evaluate(1.0), VGTMathPoint(5, 1, 0));
-  ExpectNear(line.Evaluate(0.25), VGTMathPoint(2, 1, 0));
-  ExpectNear(line.Evaluate(-1.0), VGTMathPoint(-3, 1, 0));
+  RZQExpectNear(line.Evaluate(0.0), VGTMathPoint(1, 1, 0));
+  RZQExpectNear(line.Evaluate(1.0), VGTMathPoint(5, 1, 0));
+  RZQExpectNear(line.Evaluate(0.25), VGTMathPoint(2, 1, 0));
+  RZQExpectNear(line.Evaluate(-1.0), VGTMathPoint(-3, 1, 0));
 
   double w = kUntouched;
-  ExpectNear(line.Project(VGTMathPoint(3, 7, 2), &w), VGTMathPoint(3, 1, 0));
+  RZQExpectNear(line.Project(VGTMathPoint(3, 7, 2), &w), VGTMathPoint(3, 1, 0));
   EXPECT_DOUBLE_EQ(w, 0.5);
   EXPECT_DOUBLE_EQ(line.DistanceTo(VGTMathPoint(3, 7, 2)), std::sqrt(40.0));
 }
@@ -39,7 +33,7 @@ TEST(VGTMathLine, ALineFromAPointAndADirectionRunsByArcLength)
   double w = kUntouched;
   line.Project(VGTMathPoint(5, 6, 1), &w);
   EXPECT_DOUBLE_EQ(w, 6.0);
-  ExpectNear(line.Evaluate(-2.0), VGTMathPoint(0, -2, 1));
+  RZQExpectNear(line.Evaluate(-2.0), VGTMathPoint(0, -2, 1));
 }
 
 TEST(VGTMathLine, TwoEqualPointsGiveParameterZeroEverywhere)
@@ -136,8 +130,8 @@ TEST(VGTMathLine, TheSecondParameterOfIntersectLiesOnThisLine)
   const double m = 1e6;
   double a = 0.0, b = 0.0;
   ASSERT_EQ(line1.Intersect(line2, -m, m, -m, m, 1e-3, a, b), 1);
-  ExpectNear(line1.Evaluate(b), VGTMathPoint(1, 2, 0));
-  ExpectNear(line2.Evaluate(a), VGTMathPoint(1, 2, 0));
+  RZQExpectNear(line1.Evaluate(b), VGTMathPoint(1, 2, 0));
+  RZQExpectNear(line2.Evaluate(a), VGTMathPoint(1, 2, 0));
   EXPECT_NEAR(b, 2.0, 1e-12);
   EXPECT_NEAR(a, 1.5, 1e-12);
 }

@@ -3,20 +3,13 @@
 // union, containment, intersection and distance.
 #include <gtest/gtest.h>
 
+#include "RZQTestMath.h"
 #include "VGTMathBox.h"
 #include "VGTMathCircle.h"
 #include "VGTMathPlane.h"
 
 namespace
 {
-template <class A, class B>
-void ExpectNear(const A& actual, const B& expected, double tolerance = 1e-12)
-{
-  EXPECT_NEAR(actual.GetX(), expected.GetX(), tolerance);
-  EXPECT_NEAR(actual.GetY(), expected.GetY(), tolerance);
-  EXPECT_NEAR(actual.GetZ(), expected.GetZ(), tolerance);
-}
-
 // The plane's frame is orthonormal and its normal is first x second.
 void ExpectOrthonormal(const VGTMathPlane& plane)
 {
@@ -24,7 +17,7 @@ void ExpectOrthonormal(const VGTMathPlane& plane)
   EXPECT_NEAR(u.Norm(), 1.0, 1e-15);
   EXPECT_NEAR(v.Norm(), 1.0, 1e-15);
   EXPECT_NEAR(u * v, 0.0, 1e-15);
-  ExpectNear(n, u ^ v, 1e-15);
+  RZQExpectNear(n, u ^ v, 1e-15);
 }
 
 constexpr double kUntouched = -777.0;
@@ -48,8 +41,8 @@ TEST(VGTMathPlane, ThePlaneKeepsTheSpanAndSenseOfItsTwoVectors)
   for (const PlaneFrameCase& c : cases)
   {
     const VGTMathPlane plane(VGTMathPoint(1, 2, 3), c.first, c.second);
-    ExpectNear(plane.GetFirstDirection(), c.expectedFirst);
-    ExpectNear(plane.GetSecondDirection(), c.expectedSecond);
+    RZQExpectNear(plane.GetFirstDirection(), c.expectedFirst);
+    RZQExpectNear(plane.GetSecondDirection(), c.expectedSecond);
     ExpectOrthonormal(plane);
     EXPECT_EQ(plane.GetOrigin(), VGTMathPoint(1, 2, 3)) << c.name;
   }
@@ -72,7 +65,7 @@ TEST(VGTMathPlane, APlaneFromANormalHasThatNormal)
   {
     const VGTMathPlane plane(VGTMathPoint(4, 5, 6), normal);
     ExpectOrthonormal(plane);
-    ExpectNear(plane.GetNormal(), VGTMathDirection(normal));
+    RZQExpectNear(plane.GetNormal(), VGTMathDirection(normal));
     EXPECT_EQ(plane.GetOrigin(), VGTMathPoint(4, 5, 6));
   }
 }
@@ -96,13 +89,13 @@ TEST(VGTMathPlane, ProjectionDistanceAndParameters)
   };
   for (const ProjectionCase& c : cases)
   {
-    ExpectNear(plane.Project(c.point), c.foot);
+    RZQExpectNear(plane.Project(c.point), c.foot);
     EXPECT_NEAR(plane.DistanceTo(c.point), c.distance, 1e-12);
     double u = kUntouched, v = kUntouched;
     plane.GetParams(c.point, u, v);
     EXPECT_NEAR(u, c.u, 1e-12);
     EXPECT_NEAR(v, c.v, 1e-12);
-    ExpectNear(plane.EvalPoint(u, v), c.foot);
+    RZQExpectNear(plane.EvalPoint(u, v), c.foot);
   }
 }
 
@@ -131,7 +124,7 @@ TEST(VGTMathPlane, WhereALineMeetsThePlane)
     VGTMathPoint point(kUntouched, 0, 0);
     double w = kUntouched;
     EXPECT_EQ(plane.Intersect(VGTMathLine(c.first, c.second), point, w), c.result) << c.name;
-    ExpectNear(point, c.point, 1e-9);
+    RZQExpectNear(point, c.point, 1e-9);
     EXPECT_NEAR(w, c.parameter, 1e-9) << c.name;
   }
 }
@@ -159,15 +152,15 @@ TEST(VGTMathCircle, TheStartValuesPlaceAngleZero)
   // Radius 2 about (1, 0, 0) in the xy plane, directions given unscaled.
   const VGTMathPoint centre(1, 0, 0);
   const VGTMathCircle onFirst(centre, VGTMathVector(3, 0, 0), VGTMathVector(0, 5, 0), 2.0, 1.0, 0.0);
-  ExpectNear(onFirst.GetFirstDirection(), VGTMathVector(1, 0, 0));
-  ExpectNear(onFirst.GetNormal(), VGTMathVector(0, 0, 1));
-  ExpectNear(onFirst.GetPoint(0.0), VGTMathPoint(3, 0, 0));
-  ExpectNear(onFirst.GetPoint(VGTPIBY2), VGTMathPoint(1, 2, 0));
+  RZQExpectNear(onFirst.GetFirstDirection(), VGTMathVector(1, 0, 0));
+  RZQExpectNear(onFirst.GetNormal(), VGTMathVector(0, 0, 1));
+  RZQExpectNear(onFirst.GetPoint(0.0), VGTMathPoint(3, 0, 0));
+  RZQExpectNear(onFirst.GetPoint(VGTPIBY2), VGTMathPoint(1, 2, 0));
 
   const VGTMathCircle onSecond(centre, VGTMathVector(1, 0, 0), VGTMathVector(0, 1, 0), 2.0, 0.0, 3.0);
-  ExpectNear(onSecond.GetPoint(0.0), VGTMathPoint(1, 2, 0));
+  RZQExpectNear(onSecond.GetPoint(0.0), VGTMathPoint(1, 2, 0));
   const VGTMathCircle nullStart(centre, VGTMathVector(1, 0, 0), VGTMathVector(0, 1, 0), 2.0, 0.0, 0.0);
-  ExpectNear(nullStart.GetPoint(0.0), VGTMathPoint(3, 0, 0));
+  RZQExpectNear(nullStart.GetPoint(0.0), VGTMathPoint(3, 0, 0));
 
   // Directions are kept as given: the default frame of a recogniser's
   // failed answer, (1, 0, 0) twice, stays so.

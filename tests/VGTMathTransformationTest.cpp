@@ -9,20 +9,13 @@
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 
+#include "RZQTestMath.h"
 #include "VGTMathOBB.h"
 #include "VGTMathTransformation.h"
 #include "YDNTkCompatCtx.h"
 
 namespace
 {
-template <class A, class B>
-void ExpectNear(const A& actual, const B& expected, double tolerance = 1e-12)
-{
-  EXPECT_NEAR(actual.GetX(), expected.GetX(), tolerance);
-  EXPECT_NEAR(actual.GetY(), expected.GetY(), tolerance);
-  EXPECT_NEAR(actual.GetZ(), expected.GetZ(), tolerance);
-}
-
 VGTMathTransformation Rotation(double angle, const VGTMathPoint& through, const VGTMathVector& direction)
 {
   return VGTMathTransformation(angle, VGTMathLine(through, direction));
@@ -52,17 +45,17 @@ TEST(VGTMathTransformation, RotationsTurnCounterClockwiseAboutTheirLine)
     {"a point on the axis stays", 1.234, {1, 2, 3}, {1, 1, 1}, {2, 3, 4}, {2, 3, 4}},
   };
   for (const RotationCase& c : cases)
-    ExpectNear(Rotation(c.angle, c.through, c.direction) * c.point, c.image);
+    RZQExpectNear(Rotation(c.angle, c.through, c.direction) * c.point, c.image);
 }
 
 TEST(VGTMathTransformation, TimesAppliesTheRightHandSideFirst)
 {
   const VGTMathPoint p(1, 0, 0);
   // Rotation first, then translation: (1, 0, 0) -> (0, 1, 0) -> (10, 1, 0).
-  ExpectNear((kShiftAlongX * kQuarterTurnAboutZ) * p, VGTMathPoint(10, 1, 0));
+  RZQExpectNear((kShiftAlongX * kQuarterTurnAboutZ) * p, VGTMathPoint(10, 1, 0));
   // Translation first, then rotation: (1, 0, 0) -> (11, 0, 0) -> (0, 11, 0).
-  ExpectNear((kQuarterTurnAboutZ * kShiftAlongX) * p, VGTMathPoint(0, 11, 0));
-  ExpectNear((kShiftAlongX * kQuarterTurnAboutZ) * p, kShiftAlongX * (kQuarterTurnAboutZ * p));
+  RZQExpectNear((kQuarterTurnAboutZ * kShiftAlongX) * p, VGTMathPoint(0, 11, 0));
+  RZQExpectNear((kShiftAlongX * kQuarterTurnAboutZ) * p, kShiftAlongX * (kQuarterTurnAboutZ * p));
 }
 
 TEST(VGTMathTransformation, CompositionAgreesWithOCCT)
@@ -73,20 +66,20 @@ TEST(VGTMathTransformation, CompositionAgreesWithOCCT)
   ta.SetRotation(gp_Ax1(gp_Pnt(1, -2, 3), gp_Dir(1, 2, 2)), 0.7);
   tb.SetRotation(gp_Ax1(gp_Pnt(0, 4, 0), gp_Dir(0, 1, -1)), -1.9);
   const gp_Pnt image = gp_Pnt(5, -6, 7).Transformed(ta * tb);
-  ExpectNear(a * b * VGTMathPoint(5, -6, 7), VGTMathPoint(image.X(), image.Y(), image.Z()));
+  RZQExpectNear(a * b * VGTMathPoint(5, -6, 7), VGTMathPoint(image.X(), image.Y(), image.Z()));
 }
 
 TEST(VGTMathTransformation, VectorsAndDirectionsIgnoreTheTranslation)
 {
   const VGTMathTransformation moved = kShiftAlongX * kQuarterTurnAboutZ;
-  ExpectNear(moved * VGTMathVector(2, 0, 0), VGTMathVector(0, 2, 0));
-  ExpectNear(moved * VGTMathDirection(1, 0, 0), VGTMathVector(0, 1, 0));
+  RZQExpectNear(moved * VGTMathVector(2, 0, 0), VGTMathVector(0, 2, 0));
+  RZQExpectNear(moved * VGTMathDirection(1, 0, 0), VGTMathVector(0, 1, 0));
 
   // A scaling lengthens vectors; a direction's image stays unit.
   const VGTMathTransformation scaling(VGTMath3x3Matrix(2, 0, 0, 0, 2, 0, 0, 0, 2), VGTMathVector(1, 1, 1));
-  ExpectNear(scaling * VGTMathVector(1, 0, 0), VGTMathVector(2, 0, 0));
-  ExpectNear(scaling * VGTMathDirection(1, 0, 0), VGTMathVector(1, 0, 0));
-  ExpectNear(scaling * VGTMathPoint(1, 0, 0), VGTMathPoint(3, 1, 1));
+  RZQExpectNear(scaling * VGTMathVector(1, 0, 0), VGTMathVector(2, 0, 0));
+  RZQExpectNear(scaling * VGTMathDirection(1, 0, 0), VGTMathVector(1, 0, 0));
+  RZQExpectNear(scaling * VGTMathPoint(1, 0, 0), VGTMathPoint(3, 1, 1));
 }
 
 TEST(VGTMathTransformation, TheInverseUndoesTheTransformation)
@@ -101,10 +94,10 @@ TEST(VGTMathTransformation, TheInverseUndoesTheTransformation)
   {
     const VGTMathTransformation inverse = t.GetInverse();
     for (const VGTMathPoint& p : {VGTMathPoint(1, 0, 0), VGTMathPoint(-4, 5, 6)})
-      ExpectNear(inverse * (t * p), p);
+      RZQExpectNear(inverse * (t * p), p);
     EXPECT_TRUE((t * inverse).IsIdentity(1e-12));
   }
-  ExpectNear((kShiftAlongX * kQuarterTurnAboutZ).GetInverse() * VGTMathPoint(10, 1, 0), VGTMathPoint(1, 0, 0));
+  RZQExpectNear((kShiftAlongX * kQuarterTurnAboutZ).GetInverse() * VGTMathPoint(10, 1, 0), VGTMathPoint(1, 0, 0));
 }
 
 TEST(VGTMathTransformation, ASingularTransformationHasNoInverse)
@@ -179,7 +172,7 @@ TEST(VGTMath3x3Matrix, EigenVectorsOfTheSymmetricPart)
     for (int k = 0; k < 3; ++k)
     {
       EXPECT_NEAR(vectors[k].Norm(), 1.0, 1e-12);
-      ExpectNear(symmetricPart * vectors[k], vectors[k] * values[k], 1e-12);
+      RZQExpectNear(symmetricPart * vectors[k], vectors[k] * values[k], 1e-12);
       sum += values[k];
       product *= values[k];
     }

@@ -4,21 +4,12 @@
 
 #include <cmath>
 
+#include "RZQTestMath.h"
 #include "VGTMathDirection.h"
 #include "VGTMathPoint.h"
 #include "VGTMathSetOfPoints.h"
 #include "VGTMathSetOfVectors.h"
 #include "YDNTkCompatCtx.h"
-
-namespace
-{
-void ExpectNear(const VGTMathVector& actual, const VGTMathVector& expected, double tolerance = 1e-12)
-{
-  EXPECT_NEAR(actual.GetX(), expected.GetX(), tolerance);
-  EXPECT_NEAR(actual.GetY(), expected.GetY(), tolerance);
-  EXPECT_NEAR(actual.GetZ(), expected.GetZ(), tolerance);
-}
-}  // namespace
 
 struct AngleCase
 {
@@ -116,7 +107,7 @@ TEST(VGTMathVector, NormalizeLeavesANullVectorNull)
 {
   VGTMathVector v(0, 3, 4);
   EXPECT_TRUE(v.Normalize());
-  ExpectNear(v, VGTMathVector(0, 0.6, 0.8));
+  RZQExpectNear(v, VGTMathVector(0, 0.6, 0.8));
   VGTMathVector null;
   EXPECT_FALSE(null.Normalize());
   EXPECT_EQ(null, VGTMathVector());
@@ -147,16 +138,16 @@ TEST(VGTMathDirection, TheUnitRuleKeepsReplacesOrDivides)
   for (const UnitRuleCase& c : cases)
   {
     const VGTMathDirection d(c.vector);
-    ExpectNear(d, c.direction, 1e-15);
+    RZQExpectNear(d, c.direction, 1e-15);
     EXPECT_NEAR(d.SquareNorm(), 1.0, 1e-15);
     // Every way of making a direction applies the same rule.
-    ExpectNear(VGTMathDirection(c.vector.GetX(), c.vector.GetY(), c.vector.GetZ()), c.direction, 1e-15);
+    RZQExpectNear(VGTMathDirection(c.vector.GetX(), c.vector.GetY(), c.vector.GetZ()), c.direction, 1e-15);
     VGTMathDirection set;
     set.SetCoord(c.vector.GetX(), c.vector.GetY(), c.vector.GetZ());
-    ExpectNear(set, c.direction, 1e-15);
+    RZQExpectNear(set, c.direction, 1e-15);
     VGTMathDirection assigned;
     assigned = c.vector;
-    ExpectNear(assigned, c.direction, 1e-15);
+    RZQExpectNear(assigned, c.direction, 1e-15);
   }
 }
 
