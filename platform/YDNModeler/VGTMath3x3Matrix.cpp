@@ -119,13 +119,6 @@ VGTMath3x3Matrix operator*(const VGTMath3x3Matrix& a, const VGTMath3x3Matrix& b)
   return FromOCCT(ToOCCT(a).Multiplied(ToOCCT(b)));
 }
 
-VGTMathVector operator*(const VGTMath3x3Matrix& m, const VGTMathVector& v)
-{
-  gp_XYZ xyz(v.GetX(), v.GetY(), v.GetZ());
-  xyz.Multiply(ToOCCT(m));
-  return VGTMathVector(xyz.X(), xyz.Y(), xyz.Z());
-}
-
 bool operator==(const VGTMath3x3Matrix& a, const VGTMath3x3Matrix& b)
 {
   for (int i = 0; i < 3; ++i)

@@ -40,13 +40,20 @@ public:
 
 private:
   friend bool operator==(const VGTMath3x3Matrix& a, const VGTMath3x3Matrix& b);
+  // Applied in the caller's code: points and vectors go through it in loops.
+  friend VGTMathVector operator*(const VGTMath3x3Matrix& m, const VGTMathVector& v);
 
   // m_coef[i - 1][j - 1] is the coefficient of row i and column j.
   double m_coef[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
 };
 
 VGTMath3x3Matrix operator*(const VGTMath3x3Matrix& a, const VGTMath3x3Matrix& b);
-VGTMathVector operator*(const VGTMath3x3Matrix& m, const VGTMathVector& v);
+inline VGTMathVector operator*(const VGTMath3x3Matrix& m, const VGTMathVector& v)
+{
+  return VGTMathVector(m.m_coef[0][0] * v.GetX() + m.m_coef[0][1] * v.GetY() + m.m_coef[0][2] * v.GetZ(),
+                       m.m_coef[1][0] * v.GetX() + m.m_coef[1][1] * v.GetY() + m.m_coef[1][2] * v.GetZ(),
+                       m.m_coef[2][0] * v.GetX() + m.m_coef[2][1] * v.GetY() + m.m_coef[2][2] * v.GetZ());
+}
 // Exact comparison of the coefficients.
 bool operator==(const VGTMath3x3Matrix& a, const VGTMath3x3Matrix& b);
 inline bool operator!=(const VGTMath3x3Matrix& a, const VGTMath3x3Matrix& b)

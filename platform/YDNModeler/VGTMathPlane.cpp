@@ -1,6 +1,5 @@
 #include "VGTMathPlane.h"
 
-#include <ElSLib.hxx>
 #include <IntAna_IntConicQuad.hxx>
 #include <IntAna_QuadQuadGeo.hxx>
 #include <gp_Ax2.hxx>
@@ -64,6 +63,11 @@ void VGTMathPlane::SetDirections(const VGTMathVector& first, const VGTMathVector
     m_second = FromOCCT(gp_Ax2(ToOCCT(m_origin), ToOCCT(m_first)).XDirection());
 }
 
+// The frame is kept orthonormal, so the parameters of a point are its dot
+// products with the two directions and its distance that with the normal, as
+// OCCT's ElSLib computes them; making OCCT's plane at each call would cost
+// three times as much.
+
 VGTMathPoint VGTMathPlane::Project(const VGTMathPoint& point) const
 {
   double u = 0.0, v = 0.0;
@@ -73,12 +77,14 @@ VGTMathPoint VGTMathPlane::Project(const VGTMathPoint& point) const
 
 double VGTMathPlane::DistanceTo(const VGTMathPoint& point) const
 {
-  return ToOCCT(*this).Distance(ToOCCT(point));
+  return std::fabs((point - m_origin) * GetNormal());
 }
 
 void VGTMathPlane::GetParams(const VGTMathPoint& point, double& u, double& v) const
 {
-  ElSLib::Parameters(ToOCCT(*this), ToOCCT(point), u, v);
+  const VGTMathVector offset = point - m_origin;
+  u = offset * m_first;
+  v = offset * m_second;
 }
 
 int VGTMathPlane::Intersect(const VGTMathLine& line, VGTMathPoint& point, double& lineParameter,

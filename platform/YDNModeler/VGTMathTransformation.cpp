@@ -45,18 +45,3 @@ VGTMathTransformation operator*(const VGTMathTransformation& first, const VGTMat
   return VGTMathTransformation(first.GetMatrix() * second.GetMatrix(),
                                first.GetMatrix() * second.GetVector() + first.GetVector());
 }
-
-VGTMathPoint operator*(const VGTMathTransformation& t, const VGTMathPoint& p)
-{
-  return VGTMathO + (t.GetMatrix() * (p - VGTMathO) + t.GetVector());
-}
-
-VGTMathVector operator*(const VGTMathTransformation& t, const VGTMathVector& v)
-{
-  return t.GetMatrix() * v;
-}
-
-VGTMathDirection operator*(const VGTMathTransformation& t, const VGTMathDirection& d)
-{
-  return t.GetMatrix() * d;
-}

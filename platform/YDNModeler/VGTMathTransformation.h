@@ -51,11 +51,20 @@ private:
 
 // Applies `second` first, then `first`.
 VGTMathTransformation operator*(const VGTMathTransformation& first, const VGTMathTransformation& second);
-VGTMathPoint operator*(const VGTMathTransformation& t, const VGTMathPoint& p);
+inline VGTMathPoint operator*(const VGTMathTransformation& t, const VGTMathPoint& p)
+{
+  return VGTMathO + (t.GetMatrix() * (p - VGTMathO) + t.GetVector());
+}
 // A vector is moved by the linear part only; a direction too, and the image
 // is made unit by the unit rule.
-VGTMathVector operator*(const VGTMathTransformation& t, const VGTMathVector& v);
-VGTMathDirection operator*(const VGTMathTransformation& t, const VGTMathDirection& d);
+inline VGTMathVector operator*(const VGTMathTransformation& t, const VGTMathVector& v)
+{
+  return t.GetMatrix() * v;
+}
+inline VGTMathDirection operator*(const VGTMathTransformation& t, const VGTMathDirection& d)
+{
+  return t.GetMatrix() * d;
+}
 
 VGTDeclareListPtr(VGTMathTransformation);
 
