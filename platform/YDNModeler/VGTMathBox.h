@@ -11,7 +11,8 @@ class VGTMathBox
 {
 public:
   VGTMathBox() = default;
-  // The corners as given, whatever their order.
+  // The corners as given: a low corner above the high one along an axis
+  // makes an empty box.
   VGTMathBox(const VGTMathPoint& low, const VGTMathPoint& high) : m_low(low), m_high(high) {}
 
   bool IsEmpty() const

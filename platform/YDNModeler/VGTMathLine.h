@@ -10,8 +10,9 @@
 // A line made from two points runs from parameter 0 at the first point to
 // parameter 1 at the second (its scale is their distance); a line made from
 // a point and a direction vector is parameterised by arc length from the
-// point (scale 1). Two equal points give a line of scale 0: every parameter
-// gives the first point, and the parameter of any point on it is 0.
+// point (scale 1). Two equal points give the line through them along
+// (1, 0, 0) (the unit rule) with scale 0: every parameter gives the first
+// point, and every parameter these queries answer on it is 0.
 //
 // Queries between two lines name the OTHER line's parameter first, then
 // this line's.
