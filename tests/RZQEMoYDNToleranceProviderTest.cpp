@@ -1,11 +1,13 @@
 // The tolerance provider that the object modeler makes for modeler objects:
 // what it answers for containers, objects in them and other objects, and how
-// the extension lives with the object that it extends.
+// the extension lives with the object that it extends; the slot order of
+// its virtual operations.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "RZQEMoYDNToleranceProvider.h"
+#include "RZQIMoPatternOptimizer.h"
 #include "RZQTestModelerObjects.h"
 #include "VGTMetaClass.h"
 
@@ -175,4 +177,59 @@ TEST_F(RZQEMoYDNToleranceProviderTest, CreateFunctionMakesOrHandsOnABoundExtensi
   EXPECT_EQ(CreateBOARZQIUtToleranceProviderRZQEMoYDNToleranceProvider(loose, made), nullptr);
   EXPECT_EQ(RZQTestReferences(made), 1u);
   made->Release();
+}
+
+namespace
+{
+// The slot of a virtual operation in its class's table of virtual
+// operations, as the Itanium C++ ABI (GCC and Clang here) encodes a pointer
+// to a virtual member: one plus the slot's byte offset.
+template <class Member>
+long Slot(Member member)
+{
+  struct
+  {
+    long pointer;
+    long adjustment;
+  } raw;
+  static_assert(sizeof(member) == sizeof(raw));
+  std::memcpy(&raw, &member, sizeof raw);
+  return (raw.pointer - 1) / static_cast<long>(sizeof(void*));
+}
+}  // namespace
+
+TEST(RZQEMoYDNToleranceProvider, VirtualOperationsKeepTheirSlotOrder)
+{
+  using Base = VGTBaseUnknown;
+  // The destructor takes slots 8 and 9 (the complete and the deleting one).
+  const struct
+  {
+    const char* what;
+    long slot;
+    long expected;
+  } cases[] = {
+    {"QueryInterface", Slot(static_cast<HRESULT (Base::*)(const IID&, void**)>(&Base::QueryInterface)), 0},
+    {"AddRef", Slot(&Base::AddRef), 1},
+    {"Release", Slot(&Base::Release), 2},
+    {"GetTypeInfoCount", Slot(&Base::GetTypeInfoCount), 3},
+    {"GetTypeInfo", Slot(&Base::GetTypeInfo), 4},
+    {"GetIDsOfNames", Slot(&Base::GetIDsOfNames), 5},
+    {"Invoke", Slot(&Base::Invoke), 6},
+    {"QueryInterface by name", Slot(static_cast<HRESULT (Base::*)(const char*, void**)>(&Base::QueryInterface)), 7},
+    {"GetMetaObject", Slot(&Base::GetMetaObject), 10},
+    {"IsA", Slot(&Base::IsA), 11},
+    {"IsAKindOf", Slot(&Base::IsAKindOf), 12},
+    {"GetImpl", Slot(&Base::GetImpl), 13},
+    {"IsNull", Slot(&Base::IsNull), 14},
+    {"IsEqual", Slot(&Base::IsEqual), 15},
+    {"ChangeComponentState", Slot(&Base::ChangeComponentState), 16},
+    {"GetTolerance", Slot(&RZQEMoYDNToleranceProvider::GetTolerance), 17},
+    {"FindTolerance", Slot(&RZQEMoYDNToleranceProvider::FindTolerance), 18},
+    {"Optimize", Slot(&RZQIMoPatternOptimizer::Optimize), 17},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.slot, c.expected);
+  }
 }

@@ -238,7 +238,8 @@ TEST(VGTObjectModeler, HandlesHoldOneReferenceEach)
     EXPECT_EQ(References(shape), 2u);
     first = moved;
     EXPECT_EQ(References(shape), 3u);
-    first = first;
+    VGTTestShape_var& same = first;
+    first = same;  // assigning a handle to itself keeps its reference
     EXPECT_EQ(References(shape), 3u);
     EXPECT_EQ(static_cast<VGTTestShape*>(first), shape);
     EXPECT_DOUBLE_EQ(first->side, 1.0);
