@@ -3,13 +3,12 @@
 // (A program of its own, so that the first use is the one under test.)
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "RZQEMoYDNToleranceProvider.h"
 #include "RZQIMoPatternOptimizer.h"
 #include "RZQTestModelerObjects.h"
+#include "RZQTestThreads.h"
 #include "VGTMetaClass.h"
 
 TEST(RZQMoMetaObjectFirstUse, EachMetaClassIsMadeOnceWhenThreadsAskTogether)
@@ -27,31 +26,20 @@ TEST(RZQMoMetaObjectFirstUse, EachMetaClassIsMadeOnceWhenThreadsAskTogether)
     const VGTTolerance* tolerance = nullptr;
   };
   std::vector<Seen> seen(kThreads);
-  std::atomic<int> waiting{kThreads};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([&, t] {
-      --waiting;
-      while (waiting.load() > 0)
-        std::this_thread::yield();
-      // Half the threads start with the query, which fills the dictionary.
-      if (t % 2)
-      {
-        const RZQIUtToleranceProvider_var provider(container);
-        seen[t].queried = provider ? provider->GetMetaObject() : nullptr;
-        seen[t].tolerance = provider ? provider->GetTolerance() : nullptr;
-      }
-      seen[t].extension = RZQEMoYDNToleranceProvider::MetaObject();
-      seen[t].optimizer = RZQIMoPatternOptimizer::MetaObject();
-      if (!(t % 2))
-      {
-        const RZQIUtToleranceProvider_var provider(container);
-        seen[t].queried = provider ? provider->GetMetaObject() : nullptr;
-        seen[t].tolerance = provider ? provider->GetTolerance() : nullptr;
-      }
-    });
-  for (std::thread& thread : threads)
-    thread.join();
+  RZQTestRunTogether(kThreads, [&](int t) {
+    const auto query = [&] {
+      const RZQIUtToleranceProvider_var provider(container);
+      seen[t].queried = provider ? provider->GetMetaObject() : nullptr;
+      seen[t].tolerance = provider ? provider->GetTolerance() : nullptr;
+    };
+    // Half the threads start with the query, which fills the dictionary.
+    if (t % 2)
+      query();
+    seen[t].extension = RZQEMoYDNToleranceProvider::MetaObject();
+    seen[t].optimizer = RZQIMoPatternOptimizer::MetaObject();
+    if (!(t % 2))
+      query();
+  });
 
   VGTMetaClass* extension = VGTMetaClass::Find("RZQEMoYDNToleranceProvider");
   VGTMetaClass* optimizer = VGTMetaClass::Find("RZQIMoPatternOptimizer");

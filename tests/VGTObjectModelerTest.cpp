@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "RZQTestThreads.h"
 #include "VGTBaseUnknown.h"
 #include "VGTFillDictionary.h"
 #include "VGTMetaClass.h"
@@ -322,22 +323,14 @@ TEST(VGTObjectModeler, MetaClassIsMadeOnceWhenThreadsAskTogether)
   std::atomic<int> made{0};
   constexpr int kThreads = 8;
   std::vector<VGTMetaClass*> seen(kThreads, nullptr);
-  std::atomic<int> waiting{kThreads};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([&, t] {
-      --waiting;
-      while (waiting.load() > 0)
-        std::this_thread::yield();
-      seen[t] = qvf::internal::fct_MetaObjectOnce(slot, [&] {
-        ++made;
-        std::this_thread::yield();  // leave the others time to race
-        return qvf::internal::fct_RetrieveMetaObject("VGTTestMadeOnce", VGTMetaClass::Implementation,
-                                                     VGTBaseUnknown::MetaObject(), nullptr, "Tests", 8);
-      });
+  RZQTestRunTogether(kThreads, [&](int t) {
+    seen[t] = qvf::internal::fct_MetaObjectOnce(slot, [&] {
+      ++made;
+      std::this_thread::yield();  // leave the others time to race
+      return qvf::internal::fct_RetrieveMetaObject("VGTTestMadeOnce", VGTMetaClass::Implementation,
+                                                   VGTBaseUnknown::MetaObject(), nullptr, "Tests", 8);
     });
-  for (std::thread& thread : threads)
-    thread.join();
+  });
   EXPECT_EQ(made.load(), 1);
   for (VGTMetaClass* meta : seen)
     EXPECT_EQ(meta, VGTMetaClass::Find("VGTTestMadeOnce"));

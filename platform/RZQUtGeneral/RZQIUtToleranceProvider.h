@@ -21,9 +21,6 @@ class RZQIUtToleranceProvider : public VGTBaseUnknown
   virtual const VGTTolerance* FindTolerance() = 0;
 
 protected:
-  RZQIUtToleranceProvider() = default;
-  RZQIUtToleranceProvider(const RZQIUtToleranceProvider& other) = default;
-  RZQIUtToleranceProvider& operator=(const RZQIUtToleranceProvider& other) = default;
   ~RZQIUtToleranceProvider() override = default;
 };
 

@@ -20,9 +20,6 @@ class VGTIYDNContainer : public VGTIYDNObject
   virtual const VGTTolerance* GetToleranceObject() const = 0;
 
 protected:
-  VGTIYDNContainer() = default;
-  VGTIYDNContainer(const VGTIYDNContainer& other) = default;
-  VGTIYDNContainer& operator=(const VGTIYDNContainer& other) = default;
   ~VGTIYDNContainer() override = default;
 };
 

@@ -24,9 +24,6 @@ class VGTIYDNObject : public VGTBaseUnknown
   virtual VGTIYDNContainer* GetContainer(int noReference, int kind) const = 0;
 
 protected:
-  VGTIYDNObject() = default;
-  VGTIYDNObject(const VGTIYDNObject& other) = default;
-  VGTIYDNObject& operator=(const VGTIYDNObject& other) = default;
   ~VGTIYDNObject() override = default;
 };
 

@@ -59,21 +59,15 @@ bool RZQEMoYDNToleranceProvider::IsAKindOf(const char* className) const
   return MetaObject()->IsAKindOf(className);
 }
 
+// Read without the guard; made under it, after a second read, when still
+// null.
 VGTMetaClass* RZQEMoYDNToleranceProvider::MetaObject()
 {
-  VGTMetaClass* meta = sMetaObject.load(std::memory_order_acquire);
-  if (meta)
-    return meta;
-  qvf::internal::om_guard guard;
-  meta = sMetaObject.load(std::memory_order_relaxed);
-  if (!meta)
-  {
-    meta = qvf::internal::fct_RetrieveMetaObject("RZQEMoYDNToleranceProvider", 4, RZQIUtToleranceProvider::MetaObject(),
-                                                 "VGTYDNObject", "RZQKernelUtilities",
-                                                 sizeof(RZQEMoYDNToleranceProvider));
-    sMetaObject.store(meta, std::memory_order_release);
-  }
-  return meta;
+  return qvf::internal::fct_MetaObjectOnce(sMetaObject, [] {
+    return qvf::internal::fct_RetrieveMetaObject("RZQEMoYDNToleranceProvider", 4,
+                                                 RZQIUtToleranceProvider::MetaObject(), "VGTYDNObject",
+                                                 "RZQKernelUtilities", sizeof(RZQEMoYDNToleranceProvider));
+  });
 }
 
 VGTBaseUnknown* CreateBOARZQIUtToleranceProviderRZQEMoYDNToleranceProvider(VGTBaseUnknown* extended,

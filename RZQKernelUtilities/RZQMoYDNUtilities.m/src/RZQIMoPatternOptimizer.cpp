@@ -34,19 +34,14 @@ const char* RZQIMoPatternOptimizer::ClassName()
   return MetaObject()->GetClassName();
 }
 
+// Read without the guard; made under it, after a second read, when still
+// null.
 VGTMetaClass* RZQIMoPatternOptimizer::MetaObject()
 {
-  VGTMetaClass* meta = sMetaObject.load(std::memory_order_acquire);
-  if (meta)
-    return meta;
-  qvf::internal::om_guard guard;
-  meta = sMetaObject.load(std::memory_order_relaxed);
-  if (!meta)
-  {
-    meta = qvf::internal::fct_InitMetaObjectItf(IID_RZQIMoPatternOptimizer, VGTBaseUnknown::MetaObject(),
-                                                "RZQIMoPatternOptimizer", "RZQKernelUtilities");
+  return qvf::internal::fct_MetaObjectOnce(sMetaObject, [] {
+    VGTMetaClass* meta = qvf::internal::fct_InitMetaObjectItf(IID_RZQIMoPatternOptimizer, VGTBaseUnknown::MetaObject(),
+                                                              "RZQIMoPatternOptimizer", "RZQKernelUtilities");
     qvf::internal::fct_InitMetaObjectItfEpilog(meta, "RZQKernelUtilities", IID_RZQIMoPatternOptimizer);
-    sMetaObject.store(meta, std::memory_order_release);
-  }
-  return meta;
+    return meta;
+  });
 }
