@@ -244,6 +244,10 @@ TEST(VGTObjectModeler, HandlesHoldOneReferenceEach)
     EXPECT_EQ(References(shape), 3u);
     EXPECT_EQ(static_cast<VGTTestShape*>(first), shape);
     EXPECT_DOUBLE_EQ(first->side, 1.0);
+    shape->AddRef();
+    VGTTestShape_var attached;
+    attached.Attach(shape);  // takes over the reference just added
+    EXPECT_EQ(References(shape), 4u);
   }
   EXPECT_EQ(References(shape), 1u);
   shape->Release();

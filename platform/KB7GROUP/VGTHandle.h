@@ -19,6 +19,9 @@ class VGTBaseUnknown;
 //   identifier (T::ClassId()), and the handle is null when the object does not
 //   answer T.
 // - Copies add a reference; moves take the other handle's over.
+// - Attach takes over a reference that the caller already holds (what a
+//   query, or a container query asked with a reference, hands out), so that
+//   the handle gives back that one instead of adding its own.
 // - The handle converts to T* (no reference moves), so it can be tested and
 //   passed where a raw pointer is expected.
 template <class T>
@@ -76,6 +79,16 @@ public:
   T* operator->() const { return m_object; }
   T& operator*() const { return *m_object; }
   operator T*() const { return m_object; }
+
+  // Holds `object` with the reference that the caller gives up (none is
+  // added); the object held before is released.
+  VGTHandle& Attach(T* object)
+  {
+    VGTHandle attached;
+    attached.m_object = object;
+    Swap(attached);
+    return *this;
+  }
 
   // Holds the object as T, queried through T's identifier; null when the
   // object is null or does not answer T.
