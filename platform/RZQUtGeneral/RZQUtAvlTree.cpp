@@ -1,0 +1,225 @@
+#include "RZQUtAvlTree.h"
+
+#include <cstdint>
+
+namespace
+{
+int CompareAddresses(const void* item1, const void* item2)
+{
+  const auto a = reinterpret_cast<std::uintptr_t>(item1);
+  const auto b = reinterpret_cast<std::uintptr_t>(item2);
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int HeightOf(const RZQUtAvlTreeNode* node)
+{
+  return node ? node->Height() : 0;
+}
+
+// Post-order, so that every node is freed after its children.
+void FreeSubtree(RZQUtAvlTreeNode* node, RZQUtAvlTree::ItemCallback callback, void* context)
+{
+  if (!node)
+    return;
+  FreeSubtree(node->Left(), callback, context);
+  FreeSubtree(node->Right(), callback, context);
+  if (callback)
+    callback(node, node->GetItem(), context);
+  delete node;
+}
+}  // namespace
+
+RZQUtAvlTree::RZQUtAvlTree(CompareFunction compare) : m_compare(compare ? compare : &CompareAddresses) {}
+
+RZQUtAvlTree::~RZQUtAvlTree()
+{
+  FreeSubtree(m_root, nullptr, nullptr);
+}
+
+void RZQUtAvlTree::SetCompareFunction(CompareFunction compare)
+{
+  m_compare = compare ? compare : &CompareAddresses;
+}
+
+RZQUtAvlTreeNode* RZQUtAvlTree::FindNode(const void* probe) const
+{
+  RZQUtAvlTreeNode* node = m_root;
+  while (node)
+  {
+    const int order = m_compare(probe, node->m_item);
+    if (order == 0)
+      return node;
+    node = order < 0 ? node->m_left : node->m_right;
+  }
+  return nullptr;
+}
+
+RZQUtAvlTreeNode* RZQUtAvlTree::LowerBound(const void* probe) const
+{
+  RZQUtAvlTreeNode* found = nullptr;
+  for (RZQUtAvlTreeNode* node = m_root; node;)
+  {
+    if (m_compare(node->m_item, probe) >= 0)
+    {
+      found = node;
+      node = node->m_left;
+    }
+    else
+      node = node->m_right;
+  }
+  return found;
+}
+
+RZQUtAvlTreeNode* RZQUtAvlTree::UpperBound(const void* probe) const
+{
+  RZQUtAvlTreeNode* found = nullptr;
+  for (RZQUtAvlTreeNode* node = m_root; node;)
+  {
+    if (m_compare(node->m_item, probe) > 0)
+    {
+      found = node;
+      node = node->m_left;
+    }
+    else
+      node = node->m_right;
+  }
+  return found;
+}
+
+RZQUtAvlTreeCursor RZQUtAvlTree::InsertItem(void* item)
+{
+  if (!item)
+    return RZQUtAvlTreeCursor(this);
+  RZQUtAvlTreeNode* parent = nullptr;
+  RZQUtAvlTreeNode** link = &m_root;
+  while (*link)
+  {
+    parent = *link;
+    const int order = m_compare(item, parent->m_item);
+    if (order == 0)
+      return RZQUtAvlTreeCursor(this);
+    link = order < 0 ? &parent->m_left : &parent->m_right;
+  }
+  auto* node = new RZQUtAvlTreeNode(item);
+  node->m_parent = parent;
+  *link = node;
+  ++m_size;
+  Rebalance(parent);
+  return RZQUtAvlTreeCursor(this, node);
+}
+
+void RZQUtAvlTree::RemoveItem(const RZQUtAvlTreeCursor& cursor, ItemCallback callback, void* context)
+{
+  RZQUtAvlTreeNode* node = cursor.Node();
+  if (cursor.Tree() != this || !node)
+    RZQUtError::Raise(RZQUtError::NoItem, __FILE__, __LINE__);
+
+  RZQUtAvlTreeNode* rebalanceFrom = nullptr;
+  if (!node->m_left || !node->m_right)
+  {
+    rebalanceFrom = node->m_parent;
+    ReplaceChild(node->m_parent, node, node->m_left ? node->m_left : node->m_right);
+  }
+  else
+  {
+    // The successor takes the node's place: it is relinked, not its item
+    // moved, so that cursors on it stay on their item.
+    RZQUtAvlTreeNode* successor = RZQUtAvlTreeNode::Leftmost(node->m_right);
+    if (successor->m_parent != node)
+    {
+      rebalanceFrom = successor->m_parent;
+      ReplaceChild(successor->m_parent, successor, successor->m_right);
+      successor->m_right = node->m_right;
+      successor->m_right->m_parent = successor;
+    }
+    else
+      rebalanceFrom = successor;
+    successor->m_left = node->m_left;
+    successor->m_left->m_parent = successor;
+    ReplaceChild(node->m_parent, node, successor);
+  }
+  --m_size;
+  Rebalance(rebalanceFrom);
+
+  node->m_parent = node->m_left = node->m_right = nullptr;
+  if (callback)
+    callback(node, node->m_item, context);
+  delete node;
+}
+
+void RZQUtAvlTree::DeleteItems(ItemCallback callback, void* context)
+{
+  RZQUtAvlTreeNode* root = m_root;
+  m_root = nullptr;
+  m_size = 0;
+  FreeSubtree(root, callback, context);
+}
+
+void RZQUtAvlTree::ReplaceChild(RZQUtAvlTreeNode* parent, RZQUtAvlTreeNode* oldChild, RZQUtAvlTreeNode* newChild)
+{
+  if (!parent)
+    m_root = newChild;
+  else if (parent->m_left == oldChild)
+    parent->m_left = newChild;
+  else
+    parent->m_right = newChild;
+  if (newChild)
+    newChild->m_parent = parent;
+}
+
+void RZQUtAvlTree::UpdateHeight(RZQUtAvlTreeNode* node)
+{
+  const int left = HeightOf(node->m_left);
+  const int right = HeightOf(node->m_right);
+  node->m_height = 1 + (left > right ? left : right);
+}
+
+RZQUtAvlTreeNode* RZQUtAvlTree::RotateLeft(RZQUtAvlTreeNode* node)
+{
+  RZQUtAvlTreeNode* pivot = node->m_right;
+  node->m_right = pivot->m_left;
+  if (node->m_right)
+    node->m_right->m_parent = node;
+  ReplaceChild(node->m_parent, node, pivot);
+  pivot->m_left = node;
+  node->m_parent = pivot;
+  UpdateHeight(node);
+  UpdateHeight(pivot);
+  return pivot;
+}
+
+RZQUtAvlTreeNode* RZQUtAvlTree::RotateRight(RZQUtAvlTreeNode* node)
+{
+  RZQUtAvlTreeNode* pivot = node->m_left;
+  node->m_left = pivot->m_right;
+  if (node->m_left)
+    node->m_left->m_parent = node;
+  ReplaceChild(node->m_parent, node, pivot);
+  pivot->m_right = node;
+  node->m_parent = pivot;
+  UpdateHeight(node);
+  UpdateHeight(pivot);
+  return pivot;
+}
+
+void RZQUtAvlTree::Rebalance(RZQUtAvlTreeNode* node)
+{
+  while (node)
+  {
+    UpdateHeight(node);
+    const int balance = HeightOf(node->m_left) - HeightOf(node->m_right);
+    if (balance > 1)
+    {
+      if (HeightOf(node->m_left->m_left) < HeightOf(node->m_left->m_right))
+        RotateLeft(node->m_left);
+      node = RotateRight(node);
+    }
+    else if (balance < -1)
+    {
+      if (HeightOf(node->m_right->m_right) < HeightOf(node->m_right->m_left))
+        RotateRight(node->m_right);
+      node = RotateLeft(node);
+    }
+    node = node->m_parent;
+  }
+}
