@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RZQTestContainers.h"
 #include "RZQTestUtError.h"
 #include "RZQUtMap.h"
 #include "RZQUtSet.h"
@@ -17,24 +18,6 @@
 namespace
 {
 constexpr unsigned int kNoItem = 0x80000001u;
-
-template <class Map>
-std::vector<typename Map::Item> Entries(Map& map)
-{
-  std::vector<typename Map::Item> entries;
-  for (typename Map::Iterator it = map.Begin(); it != map.End(); ++it)
-    entries.push_back(*it);
-  return entries;
-}
-
-template <class K>
-std::vector<K> Keys(RZQUtSet<K>& set)
-{
-  std::vector<K> keys;
-  for (typename RZQUtSet<K>::Iterator it = set.Begin(); it != set.End(); ++it)
-    keys.push_back(*it);
-  return keys;
-}
 
 // Both uses of an iterator that must stand on an item raise.
 template <class It>
@@ -122,7 +105,7 @@ TEST(RZQUtMap, KeysIterateInTheirOrder)
     ints.Insert(keys[i], i);
   const std::vector<std::pair<const int, int>> expected = {
     {-2147483647 - 1, 3}, {-1, 1}, {0, 2}, {1, 0}, {2147483647, 4}};
-  EXPECT_EQ(Entries(ints), expected);
+  EXPECT_EQ(RZQTestWalk(ints), expected);
 
   RZQUtMap<VGTUnicodeString, double> names;
   names.Insert(VGTUnicodeString("face"), 2.0);
@@ -171,7 +154,7 @@ TEST(RZQUtMap, BoundsPutTheCursorOnTheFirstKeyNotLessOrGreater)
   auto keyAt = [](const RZQUtAvlTreeCursor& cursor) {
     return cursor.IsAfterLastItem() ? 0 : static_cast<const std::pair<const int, int>*>(cursor.GetItem())->first;
   };
-  RZQUtAvlTreeCursor cursor = map.Begin().GetCursor();
+  RZQUtAvlTreeCursor cursor = map.GetCursor();
   for (const Case& c : cases)
   {
     map.LowerBound(c.key, cursor);
@@ -180,7 +163,10 @@ TEST(RZQUtMap, BoundsPutTheCursorOnTheFirstKeyNotLessOrGreater)
     EXPECT_EQ(keyAt(cursor), c.upper) << c.key;
   }
   RZQUtAvlTreeCursor onNoTree;
+  RZQUtMap<int, int> other;
+  RZQUtAvlTreeCursor onOther = other.GetCursor();
   EXPECT_EQ(RZQTestUtErrorCode([&] { map.Find(10, onNoTree); }), kNoItem);
+  EXPECT_EQ(RZQTestUtErrorCode([&] { map.LowerBound(10, onOther); }), kNoItem);
 }
 
 TEST(RZQUtMap, NestedVectorValues)
@@ -226,7 +212,7 @@ TEST(RZQUtMap, CopiesAreIndependent)
 {
   ThreeEntries f;
   RZQUtMap<int, std::string> copy(f.map);
-  EXPECT_EQ(Entries(copy), Entries(f.map));
+  EXPECT_EQ(RZQTestWalk(copy), RZQTestWalk(f.map));
   copy[2] = "deux";
   copy.RemoveAll();
   EXPECT_EQ(f.on[1]->second, "two");  // the source's iterators are untouched
@@ -243,7 +229,7 @@ TEST(RZQUtMap, AssignmentReplacesTheItemsAndInvalidatesTheirIterators)
   ExpectInvalidated(f.on[0], "on an item of the assigned map");
   EXPECT_TRUE(f.end == f.map.End());
   EXPECT_EQ(onSource->second, "nine");
-  EXPECT_EQ(Entries(f.map), Entries(source));
+  EXPECT_EQ(RZQTestWalk(f.map), RZQTestWalk(source));
 
   RZQUtMap<int, std::string>::Iterator kept = source.Begin();
   RZQUtMap<int, std::string>& alias = source;
@@ -316,7 +302,7 @@ TEST(RZQUtSet, EraseInvalidatesExactlyTheIteratorsOnTheErasedKey)
   EXPECT_EQ(*three, 3);
   EXPECT_TRUE(end == set.End());
   EXPECT_EQ(set.Erase(2), 0);
-  EXPECT_EQ(Keys(set), (std::vector<int>{1, 3}));
+  EXPECT_EQ(RZQTestWalk(set), (std::vector<int>{1, 3}));
 }
 
 TEST(RZQUtSet, EachKeyOnce)
@@ -335,7 +321,7 @@ TEST(RZQUtSet, EachKeyOnce)
   EXPECT_EQ(set.Size(), 2);
   EXPECT_EQ(*set.Find(&b), &b);
   EXPECT_EQ(set.Erase(&a), 1);
-  EXPECT_EQ(Keys(set), (std::vector<int*>{&b}));
+  EXPECT_EQ(RZQTestWalk(set), (std::vector<int*>{&b}));
 }
 
 TEST(RZQUtSet, CopyAndAssignmentLeaveTheSourceAlone)
@@ -352,6 +338,6 @@ TEST(RZQUtSet, CopyAndAssignmentLeaveTheSourceAlone)
   RZQUtSet<std::string>::Iterator onZ = assigned.Begin();
   assigned = source;
   ExpectInvalidated(onZ, "on the replaced key");
-  EXPECT_EQ(Keys(assigned), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(RZQTestWalk(assigned), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(*onSource, "b");
 }

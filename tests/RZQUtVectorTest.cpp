@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RZQTestContainers.h"
 #include "RZQTestUtError.h"
 #include "RZQUtVector.h"
 
@@ -23,15 +24,6 @@ RZQUtVector<int> Numbers(int count)
   for (int i = 0; i < count; ++i)
     v.PushBack(10 * i);
   return v;
-}
-
-template <class T>
-std::vector<T> Elements(RZQUtVector<T>& v)
-{
-  std::vector<T> elements;
-  for (typename RZQUtVector<T>::Iterator it = v.Begin(); it != v.End(); ++it)
-    elements.push_back(*it);
-  return elements;
 }
 
 bool Valid(const RZQUtVectorIterator<int>& it)
@@ -119,7 +111,7 @@ TEST(RZQUtVector, CapacityGrowsByHalvesFromOne)
   RZQUtVector<int> resized;
   resized.Resize(5);  // from capacity 1, one element at a time
   EXPECT_EQ(resized.Capacity(), 6);
-  EXPECT_EQ(Elements(resized), (std::vector<int>(5, 0)));
+  EXPECT_EQ(RZQTestWalk(resized), (std::vector<int>(5, 0)));
 }
 
 TEST(RZQUtVector, EachOperationInvalidatesTheIteratorsItNames)
@@ -259,7 +251,7 @@ TEST(RZQUtVector, CopiesHoldEqualElements)
     source.PushBack(text);
   RZQUtVector<std::string>::Iterator onSource = source.Begin();
   RZQUtVector<std::string> copy(source);
-  EXPECT_EQ(Elements(copy), Elements(source));
+  EXPECT_EQ(RZQTestWalk(copy), RZQTestWalk(source));
   EXPECT_EQ(copy.Capacity(), 3);  // grown to 1, 2 and 3
   copy.At(0) = "z";
   EXPECT_EQ(*onSource, "a");
@@ -270,7 +262,7 @@ TEST(RZQUtVector, CopiesHoldEqualElements)
   EXPECT_EQ(*kept, "a");
   EXPECT_EQ(source.Size(), 3);
   copy = source;
-  EXPECT_EQ(Elements(copy), Elements(source));
+  EXPECT_EQ(RZQTestWalk(copy), RZQTestWalk(source));
 }
 
 TEST(RZQUtVector, PushingOwnElementWhenFull)

@@ -37,11 +37,12 @@ public:
   // Put the cursor, which must be on this map's tree, on the entry of the
   // key (Find, at the end when absent), on the first entry whose key is not
   // less than the key (LowerBound) or on the first whose key is greater
-  // (UpperBound). A cursor on no tree raises RZQUtError 0x80000001.
+  // (UpperBound). A cursor that is not on this map's tree (GetCursor) raises
+  // RZQUtError 0x80000001.
   virtual void Find(const K& key, RZQUtAvlTreeCursor& cursor) const
   {
     const Item probe(key, V());
-    cursor.ResetOnItem(&probe);
+    FindProbe(&probe, cursor);
   }
   virtual void LowerBound(const K& key, RZQUtAvlTreeCursor& cursor) const
   {

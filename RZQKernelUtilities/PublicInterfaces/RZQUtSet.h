@@ -32,7 +32,7 @@ public:
 
   // As RZQUtMap's lookups: put the cursor, which must be on this set's tree,
   // on the key, on the first key not less than it, or on the first greater.
-  virtual void Find(const K& key, RZQUtAvlTreeCursor& cursor) const { cursor.ResetOnItem(&key); }
+  virtual void Find(const K& key, RZQUtAvlTreeCursor& cursor) const { FindProbe(&key, cursor); }
   virtual void LowerBound(const K& key, RZQUtAvlTreeCursor& cursor) const { LowerBoundProbe(&key, cursor); }
   virtual void UpperBound(const K& key, RZQUtAvlTreeCursor& cursor) const { UpperBoundProbe(&key, cursor); }
 

@@ -134,6 +134,11 @@ public:
   // The end position, which Find and Begin give on no item.
   const RZQUtTreeIterator& End() const { return *m_end; }
 
+  // A cursor on the container's tree, on no item: for the virtual lookups
+  // and for walks by cursor. Nothing tracks it: after a removal, reset it
+  // before using it again.
+  RZQUtAvlTreeCursor GetCursor() const { return m_cursor; }
+
 protected:
   RZQUtTree(RZQUtAvlTree::CompareFunction compare, RZQUtAvlTree::ItemCallback deleteItem);
   RZQUtTree(const RZQUtTree&) = delete;
@@ -165,14 +170,22 @@ protected:
     return MakeIterator<Item>(cursor);
   }
 
-  // The bounds behind the containers' virtual LowerBound and UpperBound, for
-  // a probe item.
+  // The lookups behind the containers' virtual Find, LowerBound and
+  // UpperBound, for a probe item. A cursor that is not on this container's
+  // tree raises RZQUtError 0x80000001.
+  void FindProbe(const void* probe, RZQUtAvlTreeCursor& cursor) const
+  {
+    CheckOwnCursor(cursor);
+    cursor.ResetOnItem(probe);
+  }
   void LowerBoundProbe(const void* probe, RZQUtAvlTreeCursor& cursor) const
   {
+    CheckOwnCursor(cursor);
     cursor.ResetOnNode(m_tree.LowerBound(probe));
   }
   void UpperBoundProbe(const void* probe, RZQUtAvlTreeCursor& cursor) const
   {
+    CheckOwnCursor(cursor);
     cursor.ResetOnNode(m_tree.UpperBound(probe));
   }
 
@@ -222,7 +235,7 @@ protected:
   void RemoveItemAt(const RZQUtAvlTreeCursor& cursor) { m_tree.RemoveItem(cursor, m_deleteItem, this); }
 
   RZQUtAvlTree m_tree;
-  // On the tree, on no item: the end position that the end iterators copy.
+  // On the tree, on no item: the end position, which the end iterator copies.
   RZQUtAvlTreeCursor m_cursor;
   RZQUtTreeIterator* m_end = nullptr;
   RZQUtIteratorTracker m_tracker;
@@ -230,6 +243,11 @@ protected:
 private:
   friend class RZQUtTreeIterator;
 
+  void CheckOwnCursor(const RZQUtAvlTreeCursor& cursor) const
+  {
+    if (cursor.Tree() != &m_tree)
+      RZQUtTreeIterator::RaiseNoItem();
+  }
   // Puts the iterator on no tree and out of the registry.
   void Invalidate(RZQUtTreeIterator* iterator);
   // Invalidates every registered iterator on the node; with null, every

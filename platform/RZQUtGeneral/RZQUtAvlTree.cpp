@@ -174,28 +174,14 @@ void RZQUtAvlTree::UpdateHeight(RZQUtAvlTreeNode* node)
   node->m_height = 1 + (left > right ? left : right);
 }
 
-RZQUtAvlTreeNode* RZQUtAvlTree::RotateLeft(RZQUtAvlTreeNode* node)
+RZQUtAvlTreeNode* RZQUtAvlTree::Rotate(RZQUtAvlTreeNode* node, Link up, Link down)
 {
-  RZQUtAvlTreeNode* pivot = node->m_right;
-  node->m_right = pivot->m_left;
-  if (node->m_right)
-    node->m_right->m_parent = node;
+  RZQUtAvlTreeNode* pivot = node->*up;
+  node->*up = pivot->*down;
+  if (node->*up)
+    (node->*up)->m_parent = node;
   ReplaceChild(node->m_parent, node, pivot);
-  pivot->m_left = node;
-  node->m_parent = pivot;
-  UpdateHeight(node);
-  UpdateHeight(pivot);
-  return pivot;
-}
-
-RZQUtAvlTreeNode* RZQUtAvlTree::RotateRight(RZQUtAvlTreeNode* node)
-{
-  RZQUtAvlTreeNode* pivot = node->m_left;
-  node->m_left = pivot->m_right;
-  if (node->m_left)
-    node->m_left->m_parent = node;
-  ReplaceChild(node->m_parent, node, pivot);
-  pivot->m_right = node;
+  pivot->*down = node;
   node->m_parent = pivot;
   UpdateHeight(node);
   UpdateHeight(pivot);
@@ -211,14 +197,14 @@ void RZQUtAvlTree::Rebalance(RZQUtAvlTreeNode* node)
     if (balance > 1)
     {
       if (HeightOf(node->m_left->m_left) < HeightOf(node->m_left->m_right))
-        RotateLeft(node->m_left);
-      node = RotateRight(node);
+        Rotate(node->m_left, &RZQUtAvlTreeNode::m_right, &RZQUtAvlTreeNode::m_left);
+      node = Rotate(node, &RZQUtAvlTreeNode::m_left, &RZQUtAvlTreeNode::m_right);
     }
     else if (balance < -1)
     {
       if (HeightOf(node->m_right->m_right) < HeightOf(node->m_right->m_left))
-        RotateRight(node->m_right);
-      node = RotateLeft(node);
+        Rotate(node->m_right, &RZQUtAvlTreeNode::m_left, &RZQUtAvlTreeNode::m_right);
+      node = Rotate(node, &RZQUtAvlTreeNode::m_right, &RZQUtAvlTreeNode::m_left);
     }
     node = node->m_parent;
   }

@@ -71,8 +71,10 @@ public:
 private:
   void ReplaceChild(RZQUtAvlTreeNode* parent, RZQUtAvlTreeNode* oldChild, RZQUtAvlTreeNode* newChild);
   static void UpdateHeight(RZQUtAvlTreeNode* node);
-  RZQUtAvlTreeNode* RotateLeft(RZQUtAvlTreeNode* node);
-  RZQUtAvlTreeNode* RotateRight(RZQUtAvlTreeNode* node);
+  using Link = RZQUtAvlTreeNode* RZQUtAvlTreeNode::*;
+  // Makes the node's `up` child the root of the node's subtree, with the
+  // node as its `down` child (a left rotation is up = right, down = left).
+  RZQUtAvlTreeNode* Rotate(RZQUtAvlTreeNode* node, Link up, Link down);
   // Restores heights and balance from the node up to the root.
   void Rebalance(RZQUtAvlTreeNode* node);
 
