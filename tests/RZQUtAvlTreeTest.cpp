@@ -88,7 +88,7 @@ TEST(RZQUtAvlTree, StaysOrderedAndBalancedUnderRandomInsertionAndRemoval)
     ASSERT_FALSE(cursor.IsAfterLastItem());
     tree.RemoveItem(cursor, &Removed::Record, &removed);
     expected.erase(*order[i]);
-    if (i % 100 == 0)
+    if (i % 10 == 0)
       ExpectSound(tree, expected);
   }
   ExpectSound(tree, expected);

@@ -136,6 +136,9 @@ void RZQUtAvlTree::RemoveItem(const RZQUtAvlTreeCursor& cursor, ItemCallback cal
       rebalanceFrom = successor;
     successor->m_left = node->m_left;
     successor->m_left->m_parent = successor;
+    // The successor's subtree stands where the node's did: the height the
+    // ancestors know is the node's.
+    successor->m_height = node->m_height;
     ReplaceChild(node->m_parent, node, successor);
   }
   --m_size;
@@ -192,6 +195,7 @@ void RZQUtAvlTree::Rebalance(RZQUtAvlTreeNode* node)
 {
   while (node)
   {
+    const int before = node->m_height;
     UpdateHeight(node);
     const int balance = HeightOf(node->m_left) - HeightOf(node->m_right);
     if (balance > 1)
@@ -206,6 +210,9 @@ void RZQUtAvlTree::Rebalance(RZQUtAvlTreeNode* node)
         Rotate(node->m_right, &RZQUtAvlTreeNode::m_left, &RZQUtAvlTreeNode::m_right);
       node = Rotate(node, &RZQUtAvlTreeNode::m_right, &RZQUtAvlTreeNode::m_left);
     }
+    // A subtree of unchanged height leaves its ancestors as they were.
+    if (node->m_height == before)
+      return;
     node = node->m_parent;
   }
 }

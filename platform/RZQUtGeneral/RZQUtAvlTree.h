@@ -75,7 +75,8 @@ private:
   // Makes the node's `up` child the root of the node's subtree, with the
   // node as its `down` child (a left rotation is up = right, down = left).
   RZQUtAvlTreeNode* Rotate(RZQUtAvlTreeNode* node, Link up, Link down);
-  // Restores heights and balance from the node up to the root.
+  // Restores heights and balance from the node up, as far as a height
+  // changes.
   void Rebalance(RZQUtAvlTreeNode* node);
 
   CompareFunction m_compare;
