@@ -29,6 +29,67 @@ void FreeSubtree(RZQUtAvlTreeNode* node, RZQUtAvlTree::ItemCallback callback, vo
 }
 }  // namespace
 
+// The rebalancing steps, inline: they serve this file alone.
+
+inline void RZQUtAvlTree::UpdateHeight(RZQUtAvlTreeNode* node)
+{
+  const int left = HeightOf(node->m_left);
+  const int right = HeightOf(node->m_right);
+  node->m_height = 1 + (left > right ? left : right);
+}
+
+inline void RZQUtAvlTree::ReplaceChild(RZQUtAvlTreeNode* parent, RZQUtAvlTreeNode* oldChild, RZQUtAvlTreeNode* newChild)
+{
+  if (!parent)
+    m_root = newChild;
+  else if (parent->m_left == oldChild)
+    parent->m_left = newChild;
+  else
+    parent->m_right = newChild;
+  if (newChild)
+    newChild->m_parent = parent;
+}
+
+inline RZQUtAvlTreeNode* RZQUtAvlTree::Rotate(RZQUtAvlTreeNode* node, Link up, Link down)
+{
+  RZQUtAvlTreeNode* pivot = node->*up;
+  node->*up = pivot->*down;
+  if (node->*up)
+    (node->*up)->m_parent = node;
+  ReplaceChild(node->m_parent, node, pivot);
+  pivot->*down = node;
+  node->m_parent = pivot;
+  UpdateHeight(node);
+  UpdateHeight(pivot);
+  return pivot;
+}
+
+inline void RZQUtAvlTree::Rebalance(RZQUtAvlTreeNode* node)
+{
+  while (node)
+  {
+    const int before = node->m_height;
+    UpdateHeight(node);
+    const int balance = HeightOf(node->m_left) - HeightOf(node->m_right);
+    if (balance > 1)
+    {
+      if (HeightOf(node->m_left->m_left) < HeightOf(node->m_left->m_right))
+        Rotate(node->m_left, &RZQUtAvlTreeNode::m_right, &RZQUtAvlTreeNode::m_left);
+      node = Rotate(node, &RZQUtAvlTreeNode::m_left, &RZQUtAvlTreeNode::m_right);
+    }
+    else if (balance < -1)
+    {
+      if (HeightOf(node->m_right->m_right) < HeightOf(node->m_right->m_left))
+        Rotate(node->m_right, &RZQUtAvlTreeNode::m_left, &RZQUtAvlTreeNode::m_right);
+      node = Rotate(node, &RZQUtAvlTreeNode::m_right, &RZQUtAvlTreeNode::m_left);
+    }
+    // A subtree of unchanged height leaves its ancestors as they were.
+    if (node->m_height == before)
+      return;
+    node = node->m_parent;
+  }
+}
+
 RZQUtAvlTree::RZQUtAvlTree(CompareFunction compare) : m_compare(compare ? compare : &CompareAddresses) {}
 
 RZQUtAvlTree::~RZQUtAvlTree()
@@ -156,63 +217,4 @@ void RZQUtAvlTree::DeleteItems(ItemCallback callback, void* context)
   m_root = nullptr;
   m_size = 0;
   FreeSubtree(root, callback, context);
-}
-
-void RZQUtAvlTree::ReplaceChild(RZQUtAvlTreeNode* parent, RZQUtAvlTreeNode* oldChild, RZQUtAvlTreeNode* newChild)
-{
-  if (!parent)
-    m_root = newChild;
-  else if (parent->m_left == oldChild)
-    parent->m_left = newChild;
-  else
-    parent->m_right = newChild;
-  if (newChild)
-    newChild->m_parent = parent;
-}
-
-void RZQUtAvlTree::UpdateHeight(RZQUtAvlTreeNode* node)
-{
-  const int left = HeightOf(node->m_left);
-  const int right = HeightOf(node->m_right);
-  node->m_height = 1 + (left > right ? left : right);
-}
-
-RZQUtAvlTreeNode* RZQUtAvlTree::Rotate(RZQUtAvlTreeNode* node, Link up, Link down)
-{
-  RZQUtAvlTreeNode* pivot = node->*up;
-  node->*up = pivot->*down;
-  if (node->*up)
-    (node->*up)->m_parent = node;
-  ReplaceChild(node->m_parent, node, pivot);
-  pivot->*down = node;
-  node->m_parent = pivot;
-  UpdateHeight(node);
-  UpdateHeight(pivot);
-  return pivot;
-}
-
-void RZQUtAvlTree::Rebalance(RZQUtAvlTreeNode* node)
-{
-  while (node)
-  {
-    const int before = node->m_height;
-    UpdateHeight(node);
-    const int balance = HeightOf(node->m_left) - HeightOf(node->m_right);
-    if (balance > 1)
-    {
-      if (HeightOf(node->m_left->m_left) < HeightOf(node->m_left->m_right))
-        Rotate(node->m_left, &RZQUtAvlTreeNode::m_right, &RZQUtAvlTreeNode::m_left);
-      node = Rotate(node, &RZQUtAvlTreeNode::m_left, &RZQUtAvlTreeNode::m_right);
-    }
-    else if (balance < -1)
-    {
-      if (HeightOf(node->m_right->m_right) < HeightOf(node->m_right->m_left))
-        Rotate(node->m_right, &RZQUtAvlTreeNode::m_left, &RZQUtAvlTreeNode::m_right);
-      node = Rotate(node, &RZQUtAvlTreeNode::m_right, &RZQUtAvlTreeNode::m_left);
-    }
-    // A subtree of unchanged height leaves its ancestors as they were.
-    if (node->m_height == before)
-      return;
-    node = node->m_parent;
-  }
 }
