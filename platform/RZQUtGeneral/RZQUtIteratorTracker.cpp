@@ -1,0 +1,10 @@
+#include "RZQUtIteratorTracker.h"
+
+RZQUtIteratorTracker::~RZQUtIteratorTracker()
+{
+  while (RZQUtTrackedIterator* iterator = m_first)
+  {
+    RemoveIterator(iterator);
+    iterator->Detach();
+  }
+}
