@@ -125,13 +125,33 @@ TEST(RZQMoGeometryUtilities, DistanceToGivesTheClosestPointOfLine1OrFailsForPara
   }
 }
 
-struct ArcCase
+// The arc leaving p1 along t1 and reaching p2 along t2.
+struct ArcInput
 {
   const char* name;
   VGTMathPoint p1;
   VGTMathVector t1;
   VGTMathPoint p2;
   VGTMathVector t2;
+};
+
+// The outputs of the double form, preset to values it must write or leave.
+struct ArcOutputs
+{
+  VGTMathPoint centre;
+  VGTMathVector normal, start;
+  double radius = kUntouched, startAngle = kUntouched, endAngle = kUntouched;
+
+  bool Compute(const ArcInput& in)
+  {
+    return RZQMoGeometryUtilities::GetArcData(in.p1, in.t1, in.p2, in.t2, centre, normal, radius, start, startAngle,
+                                              endAngle);
+  }
+};
+
+struct ArcCase
+{
+  ArcInput in;
   VGTMathPoint centre;
   VGTMathVector normal;
   double radius;
@@ -142,49 +162,38 @@ struct ArcCase
 TEST(RZQMoGeometryUtilities, GetArcDataGivesTheArcAlongBothTangents)
 {
   const ArcCase cases[] = {
-    {"quarter turn", {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 0}, {0, 0, 1}, 1.0, {1, 0, 0}, VGTPIBY2},
+    {{"quarter turn", {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {-1, 0, 0}}, {0, 0, 0}, {0, 0, 1}, 1.0, {1, 0, 0}, VGTPIBY2},
     // t1 x t2 = (0, 0, -1) is turned over for the longer arc.
-    {"three quarters", {1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 1}, 1.0, {1, 0, 0},
+    {{"three quarters", {1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {1, 0, 0}}, {0, 0, 0}, {0, 0, 1}, 1.0, {1, 0, 0},
      3.0 * VGTPIBY2},
-    {"clockwise quarter", {1, 0, 0}, {0, -1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, 0}, {0, 0, -1}, 1.0, {1, 0, 0},
+    {{"clockwise quarter", {1, 0, 0}, {0, -1, 0}, {0, -1, 0}, {-1, 0, 0}}, {0, 0, 0}, {0, 0, -1}, 1.0, {1, 0, 0},
      VGTPIBY2},
-    {"half circle", {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 0}, {0, 0, 1}, 1.0, {1, 0, 0}, VGTPI},
+    {{"half circle", {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}}, {0, 0, 0}, {0, 0, 1}, 1.0, {1, 0, 0}, VGTPI},
     // Radius 2 about (1, 1, 1) in the plane x = 1; tangents of any length.
-    {"off the origin", {1, 3, 1}, {0, 0, 5}, {1, 1, 3}, {0, -0.5, 0}, {1, 1, 1}, {1, 0, 0}, 2.0, {0, 1, 0}, VGTPIBY2},
+    {{"off the origin", {1, 3, 1}, {0, 0, 5}, {1, 1, 3}, {0, -0.5, 0}}, {1, 1, 1}, {1, 0, 0}, 2.0, {0, 1, 0},
+     VGTPIBY2},
   };
   for (const ArcCase& c : cases)
   {
-    VGTMathPoint centre;
-    VGTMathVector normal, start;
-    double radius = kUntouched, startAngle = kUntouched, endAngle = kUntouched;
-    ASSERT_TRUE(
-      RZQMoGeometryUtilities::GetArcData(c.p1, c.t1, c.p2, c.t2, centre, normal, radius, start, startAngle, endAngle))
-      << c.name;
-    RZQExpectNear(centre, c.centre, 1e-9);
-    RZQExpectNear(normal, c.normal, 1e-12);
-    EXPECT_NEAR(radius, c.radius, 1e-9) << c.name;
-    RZQExpectNear(start, c.start, 1e-12);
-    EXPECT_EQ(startAngle, 0.0) << c.name;
-    EXPECT_NEAR(endAngle, c.endAngle, 1e-9) << c.name;
+    ArcOutputs out;
+    ASSERT_TRUE(out.Compute(c.in)) << c.in.name;
+    RZQExpectNear(out.centre, c.centre, 1e-9);
+    RZQExpectNear(out.normal, c.normal, 1e-12);
+    EXPECT_NEAR(out.radius, c.radius, 1e-9) << c.in.name;
+    RZQExpectNear(out.start, c.start, 1e-12);
+    EXPECT_EQ(out.startAngle, 0.0) << c.in.name;
+    EXPECT_NEAR(out.endAngle, c.endAngle, 1e-9) << c.in.name;
     // The arc starts at p1 and ends at p2, running along t2 there.
-    RZQExpectNear(ArcPoint(centre, normal, radius, start, 0.0), c.p1, 1e-9);
-    RZQExpectNear(ArcPoint(centre, normal, radius, start, endAngle), c.p2, 1e-9);
-    const VGTMathVector along = normal ^ (c.p2 - centre);
-    EXPECT_TRUE(along.IsParallel(c.t2, 1e-9) && along * c.t2 > 0.0) << c.name;
+    RZQExpectNear(ArcPoint(out.centre, out.normal, out.radius, out.start, 0.0), c.in.p1, 1e-9);
+    RZQExpectNear(ArcPoint(out.centre, out.normal, out.radius, out.start, out.endAngle), c.in.p2, 1e-9);
+    const VGTMathVector along = out.normal ^ (c.in.p2 - out.centre);
+    EXPECT_TRUE(along.IsParallel(c.in.t2, 1e-9) && along * c.in.t2 > 0.0) << c.in.name;
   }
 }
 
 TEST(RZQMoGeometryUtilities, GetArcDataFailsWhenNoArcRunsAlongBothTangents)
 {
-  struct Case
-  {
-    const char* name;
-    VGTMathPoint p1;
-    VGTMathVector t1;
-    VGTMathPoint p2;
-    VGTMathVector t2;
-  };
-  const Case cases[] = {
+  const ArcInput cases[] = {
     {"tangent within the length tolerance", {1, 0, 0}, {0, 0.0005, 0}, {0, 1, 0}, {-1, 0, 0}},
     {"parallel tangents slanted to the chord", {1, 0, 0}, {1, 1, 0}, {-1, 0, 0}, {-1, -1, 0}},
     // Equal tangents square to the chord touch the circle on the chord but
@@ -198,16 +207,12 @@ TEST(RZQMoGeometryUtilities, GetArcDataFailsWhenNoArcRunsAlongBothTangents)
     // against the turn that t1 starts.
     {"tangent reversed at p2", {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {1, 0, 0}},
   };
-  for (const Case& c : cases)
+  for (const ArcInput& c : cases)
   {
-    VGTMathPoint centre;
-    VGTMathVector normal, start;
-    double radius = kUntouched, startAngle = kUntouched, endAngle = kUntouched;
-    EXPECT_FALSE(
-      RZQMoGeometryUtilities::GetArcData(c.p1, c.t1, c.p2, c.t2, centre, normal, radius, start, startAngle, endAngle))
-      << c.name;
-    EXPECT_EQ(startAngle, 0.0) << c.name;
-    EXPECT_EQ(endAngle, kUntouched) << c.name;
+    ArcOutputs out;
+    EXPECT_FALSE(out.Compute(c)) << c.name;
+    EXPECT_EQ(out.startAngle, 0.0) << c.name;
+    EXPECT_EQ(out.endAngle, kUntouched) << c.name;
   }
 }
 

@@ -117,7 +117,8 @@ TEST(RZQUtGeometryPtr, PointersShareTheObjectAndTheLastOneDeletesIt)
     EXPECT_EQ(probe->GetRefCount(), 2);
 
     // Assigning a pointer to itself or to the object it holds keeps it.
-    first = first;
+    const RZQUtGeometry_Ptr& same = first;
+    first = same;
     first = probe;
     EXPECT_EQ(probe->GetRefCount(), 2);
 
