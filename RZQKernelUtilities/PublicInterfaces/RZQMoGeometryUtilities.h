@@ -1,6 +1,11 @@
 #ifndef RZQMoGeometryUtilities_H
 #define RZQMoGeometryUtilities_H
 
+#include "VGTMathLine.h"
+#include "VGTMathPoint.h"
+#include "VGTMathPointf.h"
+#include "VGTMathVector.h"
+#include "VGTMathVectorf.h"
 #include "VGTUnicodeString.h"
 
 // Shared modelling functions of the library.
@@ -20,6 +25,89 @@ public:
   // more fields the first three are stored and the rest is dropped. A null
   // array gives false.
   static bool DecodeXMLPath(const VGTUnicodeString& text, VGTUnicodeString* const fields);
+
+  // Where the two lines meet, each limited to parameters within plus or
+  // minus the model size. `tolerance` is how close they must come; it is
+  // raised to the model resolution when smaller (so a negative one means the
+  // model resolution). On a meeting: true, `point` on line1, and when
+  // `params` is given, params[0] the parameter on line1 and params[1] the
+  // one on line2. Lines that lie on each other count as meeting (at the
+  // start of their common stretch). Otherwise false, outputs untouched.
+  static bool Intersect(const VGTMathLine& line1, const VGTMathLine& line2, VGTMathPoint& point, double* params,
+                        double tolerance);
+
+  // The distance between the two lines. `point` is first set to line1's
+  // origin and `distance` is always written. When the lines have a single
+  // closest pair (they cross or are skew): true, `point` the closest point
+  // of line1, `param1` its parameter on line1 and `param2` the parameter of
+  // the closest point on line2 (each when given). Parallel lines: false.
+  static bool DistanceTo(const VGTMathLine& line1, const VGTMathLine& line2, VGTMathPoint& point, double& distance,
+                         double* param1, double* param2);
+
+  // The circular arc that leaves p1 along t1 and reaches p2 along t2.
+  // radius and startAngle are set to 0 first; startAngle stays 0. On
+  // success: true, the centre, the unit normal about which the arc turns
+  // (right-hand rule), the radius, the unit direction from the centre to p1
+  // and endAngle, the arc's sweep in radians (pi for a half circle, more
+  // than pi for an arc longer than half a turn). False when a tangent is not
+  // longer than the length tolerance, when the tangents and points fit no
+  // circle (the normals of the tangents meet nowhere, the radius is not
+  // above the model resolution, or p2 lies 0.1 or more off the circle
+  // through p1), or when no arc runs along both tangents (a circle touches
+  // both but the tangents run against each other around it, as two equal
+  // parallel tangents square to the chord do). A failure may leave the
+  // centre, and with it the normal, radius and start direction, written.
+  static bool GetArcData(const VGTMathPoint& p1, const VGTMathVector& t1, const VGTMathPoint& p2,
+                         const VGTMathVector& t2, VGTMathPoint& centre, VGTMathVector& normal, double& radius,
+                         VGTMathVector& startDirection, double& startAngle, double& endAngle);
+
+  // The same arc in single precision, for a corner given by two lines: the
+  // arc leaves p0 along p0 - p1 and reaches p2 along p3 - p2. The outputs
+  // are first set to centre (0, 0, 0), normal (0, 0, 1), start direction
+  // (1, 0, 0), radius and angles 0, and keep those values on failure.
+  static bool GetArcData(const VGTMathPoint& p0, const VGTMathPoint& p1, const VGTMathPoint& p2,
+                         const VGTMathPoint& p3, VGTMathPointf& centre, VGTMathVectorf& normal, float& radius,
+                         VGTMathVectorf& startDirection, float& startAngle, float& endAngle);
+
+  // Appends to `out` (which is not emptied) n points of the cubic Bezier
+  // curve from p0 to p1 that leaves p0 along t0 and reaches p1 along t1, its
+  // handles a third of the chord long, at evenly spaced parameters from 0 to
+  // 1. n < 1 appends nothing; n = 1 appends p0 only.
+  static void GetBezierTessellation(const VGTMathPoint& p0, const VGTMathVector& t0, const VGTMathPoint& p1,
+                                    const VGTMathVector& t1, int n, VGTListValVGTMathPoint& out);
+
+  // A conic-like blend from the line p1 -> p0 into the line p2 -> p3: two
+  // Bezier arcs, p0 to a shoulder point and the shoulder point to p2, 31
+  // points appended to `out`. rho places the shoulder between the chord's
+  // middle (0) and the meeting point of the two tangents (1). Returns 0 when
+  // the blend was appended, 0x80004005 (nothing appended) when the two
+  // tangents give no arc or meet nowhere.
+  static long GetConicalProfile(const VGTMathPoint& p0, const VGTMathPoint& p1, const VGTMathPoint& p2,
+                                const VGTMathPoint& p3, double rho, VGTListValVGTMathPoint& out);
+
+  // A curvature-continuous blend from p0 to p2, leaving p0 along p0 - p1 and
+  // reaching p2 along p3 - p2, as one cubic Bezier of 16 points. `out` is
+  // emptied first. The handles grow with the turn between the two tangents,
+  // |p1 - p0| and `factor`. Returns 0, or 0x80004005 when fewer than two
+  // points were made.
+  static long GetG2Profile(const VGTMathPoint& p0, const VGTMathPoint& p1, const VGTMathPoint& p2,
+                           const VGTMathPoint& p3, double factor, VGTListValVGTMathPoint& out);
+
+  // Moves `moving` and `extension` along the line through them. With u the
+  // unit vector from `moving` to `extension` and L their distance, taken
+  // negative when moving - anchor runs against u: `moving` moves by
+  // (shift - L) / ratio along u, and `extension` becomes the moved point
+  // plus |shift| u. A shift smaller than the model resolution is raised to
+  // it, keeping its sign (0 counts as negative); a ratio below almost zero
+  // counts as 1. Nothing moves when `moving` and `extension` are no farther
+  // apart than almost zero.
+  static void LinearShift(double shift, double ratio, const VGTMathPoint& anchor, VGTMathPoint& moving,
+                          VGTMathPoint& extension);
+
+  // The point of the list nearest to `point`: of equally near points the
+  // first; the search stops at the first one within the length tolerance.
+  // An empty list gives `point` itself.
+  static VGTMathPoint GetNearestPoint(const VGTMathPoint& point, const VGTListValVGTMathPoint& list);
 };
 
 #endif

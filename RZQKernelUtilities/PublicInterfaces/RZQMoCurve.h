@@ -1,0 +1,64 @@
+#ifndef RZQMoCurve_H
+#define RZQMoCurve_H
+
+#include "VGTMathBox.h"
+#include "VGTMathCircle.h"
+#include "VGTMathDirection.h"
+#include "VGTMathPoint.h"
+#include "VGTMathVector.h"
+
+// Curve functions of the library: arcs, circles and curvature.
+class RZQMoCurve
+{
+public:
+  // The circle through three points. On success: true, and `circle` gets
+  // the centre, the first direction from the centre to p1, the second
+  // direction square to it in the points' plane, oriented by the turn
+  // p1 -> p2 -> p3 (the normal is (p2 - p1) x (p3 - p2) made unit), the
+  // radius, and the start values (1, 0): the circle starts at p1. False,
+  // circle untouched, when a chord p1 p2 or p2 p3 is not longer than the
+  // length tolerance, the points lie on one line, the radius is not above
+  // the model resolution, or p2 lies 0.1 or more off the circle.
+  static bool CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
+                               VGTMathCircle& circle);
+
+  // The curvature and principal normal of a curve from its first and second
+  // derivatives d1, d2. Writes curvature -1 and normal (0, 0, 1) first, and
+  // returns 1 when |d1| < eps (no tangent). Otherwise returns 0 with the
+  // curvature |m| / |d1|^2 and the unit normal m / |m|, m being the part of
+  // d2 square to d1; when |m| < eps the curve is straight there: curvature
+  // 0, and the normal is m itself (not made unit).
+  static int CurvatureAndNormal(const VGTMathVector& d1, const VGTMathVector& d2, double& curvature,
+                                VGTMathVector& normal, double eps);
+
+  // The continuity of two curve ends meeting at a junction, from the first
+  // derivatives d1[i] and second derivatives d2[i] of the end of curve i.
+  // Opposite tangents count as one direction. Returns
+  //   0  the tangents differ by angleTolerance (radians) or more,
+  //   1  tangent-continuous, but the curvatures differ (their normals point
+  //      apart, one curvature is more than twice the other, or the normals
+  //      are not parallel), or a first derivative is degenerate,
+  //   2  curvature-continuous: both ends flat at `scale` (each radius of
+  //      curvature at least `scale`; `curvature` gets 0 and `normal` is not
+  //      written), or curvatures and normals agree (`curvature` gets their
+  //      mean and `normal` the first end's normal).
+  // The outputs may be null.
+  static int IsGn(const VGTMathVector d1[2], const VGTMathVector d2[2], double scale, VGTMathVector* normal,
+                  double* curvature, double angleTolerance);
+
+  // The two other sides of a triangle from one side and its two adjacent
+  // angles (radians), by the law of sines: side1 lies at angle1's end
+  // (opposite angle2), side2 at angle2's end. Writes -1 to both first.
+  // Returns 1, or 0 when the side or an angle is not positive or the angles
+  // add up to pi or more.
+  static unsigned char GetTriangleSideLength(double side, double angle1, double angle2, double& side1,
+                                             double& side2);
+
+  // The extent of the box along the line through `origin` along
+  // `direction`: extent[0] the smallest and extent[1] the largest signed
+  // distance (corner - origin) . direction over the box's eight corners.
+  static void GetBoxExtentOnLine(const VGTMathPoint& origin, const VGTMathDirection& direction, const VGTMathBox& box,
+                                 double extent[2]);
+};
+
+#endif

@@ -1,0 +1,124 @@
+#include "RZQMoCurve.h"
+
+#include <cmath>
+
+#include "RZQMoGeometryUtilities.h"
+#include "RZQUtTolerance.h"
+#include "VGTMathConstants.h"
+#include "VGTMathLine.h"
+
+bool RZQMoCurve::CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
+                                  VGTMathCircle& circle)
+{
+  const RZQUtTolerance tol;
+  const VGTMathVector a = p2 - p1, b = p3 - p2;
+  if (!(a.SquareNorm() > tol.LengthTolSq() && b.SquareNorm() > tol.LengthTolSq()) || a.IsParallel(b))
+    return false;
+  const VGTMathDirection n(a ^ b);
+
+  // The centre is where the perpendicular bisectors of the two chords meet.
+  const VGTMathLine bisector1(p1 + a / 2.0, a ^ n);
+  const VGTMathLine bisector2(p3 - b / 2.0, b ^ n);
+  VGTMathPoint centre;
+  if (!RZQMoGeometryUtilities::Intersect(bisector1, bisector2, centre, nullptr, 10.0 * tol.ModelResolution()))
+    return false;
+  const VGTMathVector toP1 = p1 - centre;
+  const double r = toP1.Norm();
+  const double r2 = p2.DistanceTo(centre);
+  if (!(r > tol.ModelResolution() && std::fabs(r2 - r) < 0.1))
+    return false;
+  circle = VGTMathCircle(centre, toP1, n ^ toP1, r, 1.0, 0.0);
+  return true;
+}
+
+int RZQMoCurve::CurvatureAndNormal(const VGTMathVector& d1, const VGTMathVector& d2, double& curvature,
+                                   VGTMathVector& normal, double eps)
+{
+  curvature = -1.0;
+  normal = VGTMathVector(0.0, 0.0, 1.0);
+  const double speed = d1.Norm();
+  if (eps > speed)
+    return 1;
+  const VGTMathVector t = d1 / speed;
+  const VGTMathVector m = d2 - t * (t * d2);
+  normal = m;
+  const double bend = m.Norm();
+  if (eps > bend)
+  {
+    curvature = 0.0;
+    return 0;
+  }
+  curvature = bend / (speed * speed);
+  normal = m / bend;
+  return 0;
+}
+
+int RZQMoCurve::IsGn(const VGTMathVector d1[2], const VGTMathVector d2[2], double scale, VGTMathVector* normal,
+                     double* curvature, double angleTolerance)
+{
+  const VGTMathVector a = d1[0];
+  VGTMathVector b = d1[1];
+  if (a * b < 0.0)
+    b = -b;
+  if (!(angleTolerance > a.GetAngleTo(b)))
+    return 0;
+
+  const double eps = 1.0e-12;
+  double k0 = 0.0, k1 = 0.0;
+  VGTMathVector n0, n1;
+  if (CurvatureAndNormal(a, d2[0], k0, n0, eps) != 0 || CurvatureAndNormal(b, d2[1], k1, n1, eps) != 0)
+    return 1;
+  const double d = n1 * n0;
+  if (k1 * d * k0 < 0.0)
+    return 1;
+  if (k0 * scale <= 1.0 && k1 * scale <= 1.0)
+  {
+    // Both radii of curvature are at least the scale: both ends are flat.
+    if (curvature)
+      *curvature = 0.0;
+    return 2;
+  }
+  if (d < 0.0 || !(k1 > 0.5 * k0) || !(2.0 * k0 > k1) || !n0.IsParallel(n1))
+    return 1;
+  if (curvature)
+    *curvature = (k0 + k1) * 0.5;
+  if (normal)
+    *normal = n0;
+  return 2;
+}
+
+unsigned char RZQMoCurve::GetTriangleSideLength(double side, double angle1, double angle2, double& side1,
+                                                double& side2)
+{
+  side1 = side2 = -1.0;
+  // Written as what must hold, so that a NaN input fails too.
+  if (!(side > 0.0 && angle1 > 0.0 && angle2 > 0.0 && angle1 + angle2 < VGTPI))
+    return 0;
+  const double sum = std::sin(angle1 + angle2);
+  if (sum == 0.0)
+    return 0;
+  side1 = side * std::sin(angle2) / sum;
+  side2 = side * std::sin(angle1) / sum;
+  return 1;
+}
+
+void RZQMoCurve::GetBoxExtentOnLine(const VGTMathPoint& origin, const VGTMathDirection& direction,
+                                    const VGTMathBox& box, double extent[2])
+{
+  const VGTMathPoint& lo = box.GetLow();
+  const VGTMathPoint& hi = box.GetHigh();
+  const VGTMathPoint corners[8] = {
+    {lo.GetX(), lo.GetY(), lo.GetZ()}, {hi.GetX(), lo.GetY(), lo.GetZ()}, {lo.GetX(), hi.GetY(), lo.GetZ()},
+    {lo.GetX(), lo.GetY(), hi.GetZ()}, {lo.GetX(), hi.GetY(), hi.GetZ()}, {hi.GetX(), lo.GetY(), hi.GetZ()},
+    {hi.GetX(), hi.GetY(), lo.GetZ()}, {hi.GetX(), hi.GetY(), hi.GetZ()},
+  };
+  extent[0] = extent[1] = (corners[0] - origin) * direction;
+  for (int i = 1; i < 8; ++i)
+  {
+    const double s = (corners[i] - origin) * direction;
+    if (s < extent[0])
+      extent[0] = s;
+    else if (s > extent[1])
+      extent[1] = s;
+  }
+}
