@@ -226,7 +226,7 @@ VGTNurbsCurve* VGTGeoFactory::CreateNurbsCurve(const VGTKnotVector& knots, int& 
     // OCCT refuses the knots, multiplicities, degree or weights.
     return nullptr;
   }
-  isRational = rational ? 1 : 0;
+  isRational = curve->IsRational() ? 1 : 0;
   return static_cast<VGTNurbsCurve*>(VGTGeoFactoryInternals::InternCurve(this, curve));
 }
 
