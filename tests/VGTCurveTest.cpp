@@ -126,6 +126,13 @@ TEST(VGTCurveTest, CircleEvaluatesAsItsHandFormula)
   EXPECT_TRUE(whole->IsClosed());
   whole->GetMaxLimits(limits);
   ExpectLimits(limits, 1.0, 1.0 + VGT2PI);
+  // The parameter of a point is the angle within the maximal limits: the
+  // point at angle 0.5 lies at 0.5 + 2 pi on the circle that starts at 1.
+  VGTCrvParam angle;
+  ASSERT_EQ(whole->GetParam(VGTMathPoint(1, 1 + 2 * std::cos(0.5), 2 * std::sin(0.5)), angle), 1);
+  EXPECT_NEAR(angle.GetParam(), 0.5 + VGT2PI, 1e-9);
+  ASSERT_EQ(circle->GetParam(VGTMathPoint(1, 1, 2), angle), 1);
+  EXPECT_NEAR(angle.GetParam(), VGTPIBY2, 1e-9);
 }
 
 TEST(VGTCurveTest, CircleWithoutRadiusOrSweepMakesNoCurve)

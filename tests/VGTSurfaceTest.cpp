@@ -16,8 +16,11 @@
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <TopLoc_Location.hxx>
+#include <gp_Trsf.hxx>
 
 #include "RZQTestFactory.h"
+#include "VGTGeoFactoryImpl.hxx"
 #include "RZQTestMath.h"
 #include "VGTCone.h"
 #include "VGTCylinder.h"
@@ -302,4 +305,32 @@ TEST(VGTSurfaceTest, OffsetSurfaceRestsOnItselfAndIsBuiltOnItsBase)
   // The offset lies 1.5 outside its base.
   RZQExpectNear(offset->EvalPoint(VGTSurParam(0.0, 0.0)), O + X * 5.5, 1e-12);
   RZQExpectNear(base->EvalPoint(VGTSurParam(0.0, 0.0)), O + X * 4.0, 1e-12);
+}
+
+TEST(VGTSurfaceTest, SurfaceTakenWithALocationIsAnObjectOfItsOwnThatEvaluatesMoved)
+{
+  // How the topology takes a face's surface: the OCCT surface and the
+  // face's location, as BRep_Tool::Surface(face, location) gives them.
+  RZQTestFactory factory;
+  Handle(Geom_Plane) occt = new Geom_Plane(gp_Ax3());
+  gp_Trsf up;
+  up.SetTranslation(gp_Vec(0, 0, 7));
+  const TopLoc_Location moved(up);
+  VGTSurface* plain = VGTGeoFactoryInternals::InternSurface(factory, occt);
+  VGTSurface* located = VGTGeoFactoryInternals::InternSurface(factory, occt, moved);
+  ASSERT_TRUE(plain && located);
+  EXPECT_NE(plain, located);
+  EXPECT_EQ(VGTGeoFactoryInternals::InternSurface(factory, occt, moved), located);
+  EXPECT_EQ(VGTMakeSurfaceFromGeom(factory, occt), plain);
+  EXPECT_TRUE(located->IsATypeOf(VGTPlaneType));
+  RZQExpectNear(plain->EvalPoint(VGTSurParam(1, 2)), VGTMathPoint(1, 2, 0));
+  RZQExpectNear(located->EvalPoint(VGTSurParam(1, 2)), VGTMathPoint(1, 2, 7));
+
+  // A trimmed surface under a location rests on its basis under the same
+  // location.
+  Handle(Geom_RectangularTrimmedSurface) trimmed = new Geom_RectangularTrimmedSurface(occt, 0.0, 1.0, 0.0, 1.0);
+  VGTSurface* piece = VGTGeoFactoryInternals::InternSurface(factory, trimmed, moved);
+  VGTSurface* under = piece->GetUnderlyingSurface();
+  EXPECT_EQ(under, VGTGeoFactoryInternals::InternSurface(factory, trimmed->BasisSurface(), moved));
+  RZQExpectNear(under->EvalPoint(VGTSurParam(0.5, 0.5)), VGTMathPoint(0.5, 0.5, 7));
 }

@@ -1,5 +1,6 @@
 #include "VGTCurve.h"
 
+#include <ElCLib.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -132,6 +133,11 @@ int VGTCurve::GetParam(const VGTMathPoint& point, VGTCrvParam& param) const
     VGTRunOCCT("curve inversion", [&] { return GeomLib_Tool::Parameter(impl.curve, VGTToOCCT(point), resolution, w); });
   if (!found)
     return 0;
+  // OCCT answers a periodic curve's parameter in its own period; the
+  // modeler's is the one within the curve's maximal limits.
+  if (impl.curve->IsPeriodic())
+    w = ElCLib::InPeriod(w, impl.maxLimits.GetLow().GetParam(),
+                         impl.maxLimits.GetLow().GetParam() + impl.curve->Period());
   param.SetParam(w);
   return 1;
 }
