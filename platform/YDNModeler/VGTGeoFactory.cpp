@@ -287,7 +287,7 @@ VGTGeometry* VGTGeoFactoryInternals::FindInterned(const VGTGeoFactory* factory,
   return found == impl->interned.end() ? nullptr : found->second;
 }
 
-void VGTGeoFactoryInternals::AddSupport(VGTGeometry* user, VGTGeometry* support)
+void VGTGeoFactoryInternals::AddSupport(const VGTGeometry* user, VGTGeometry* support)
 {
   VGTGeometryImpl* data = VGTGeometryAccess::Impl(user);
   VGTGeometryImpl* used = support ? VGTGeometryAccess::Impl(support) : nullptr;
