@@ -1,0 +1,27 @@
+#include "VGTOCCTBridge.h"
+
+#include "VGTCurve.h"
+#include "VGTGeoFactoryImpl.hxx"
+#include "VGTSurface.h"
+
+VGTCurve* VGTMakeCurveFromGeom(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve)
+{
+  return VGTGeoFactoryInternals::InternCurve(factory, curve);
+}
+
+VGTSurface* VGTMakeSurfaceFromGeom(VGTGeoFactory* factory, const Handle(Geom_Surface)& surface)
+{
+  return VGTGeoFactoryInternals::InternSurface(factory, surface);
+}
+
+Handle(Geom_Curve) VGTGeomCurveOf(const VGTCurve* curve)
+{
+  const auto* impl = static_cast<const VGTCurveImpl*>(VGTGeometryAccess::LiveImpl(curve));
+  return impl ? impl->curve : Handle(Geom_Curve)();
+}
+
+Handle(Geom_Surface) VGTGeomSurfaceOf(const VGTSurface* surface)
+{
+  const auto* impl = static_cast<const VGTSurfaceImpl*>(VGTGeometryAccess::LiveImpl(surface));
+  return impl ? impl->surface : Handle(Geom_Surface)();
+}
