@@ -60,3 +60,43 @@ static void BM_VGTMathLine_Intersect(benchmark::State& state)
   }
 }
 BENCHMARK(BM_VGTMathLine_Intersect);
+
+// The curvature vector of a circle, inside its try context, against the
+// evaluation of the derivatives it stands on.
+namespace
+{
+struct CircleInFactory
+{
+  CircleInFactory()
+    : factory(VGTCreateYDNContainer()),
+      circle(factory->CreateCircle(4.0, VGTMathPlane(VGTMathPoint(1, 2, 3), VGTMathVector(0, 0, 1)), 0.0, 3.0))
+  {
+  }
+  ~CircleInFactory() { VGTCloseYDNContainer(factory); }
+  VGTGeoFactory* factory;
+  VGTCircle* circle;
+};
+}  // namespace
+
+static void BM_RZQMoCurve_EvalCurvature(benchmark::State& state)
+{
+  const CircleInFactory fixture;
+  const VGTCrvParam param(1.0);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(RZQMoCurve::EvalCurvature(fixture.circle, param));
+}
+BENCHMARK(BM_RZQMoCurve_EvalCurvature);
+
+static void BM_VGTCurve_EvalUpToSecondDerivative(benchmark::State& state)
+{
+  const CircleInFactory fixture;
+  const VGTCrvParam param(1.0);
+  for (auto _ : state)
+  {
+    VGTMathVector d1, d2;
+    fixture.circle->Eval(param, VGTCrvEvalCommand::EvalUpToSecondDerivative, nullptr, &d1, &d2);
+    benchmark::DoNotOptimize(d1);
+    benchmark::DoNotOptimize(d2);
+  }
+}
+BENCHMARK(BM_VGTCurve_EvalUpToSecondDerivative);

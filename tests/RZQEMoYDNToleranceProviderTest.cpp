@@ -4,12 +4,11 @@
 // its virtual operations.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "RZQEMoYDNToleranceProvider.h"
 #include "RZQIMoPatternOptimizer.h"
 #include "RZQTestFactory.h"
 #include "RZQTestModelerObjects.h"
+#include "RZQTestVirtualSlots.h"
 #include "VGTLine.h"
 #include "VGTMathPoint.h"
 #include "VGTTolerance.h"
@@ -183,28 +182,10 @@ TEST_F(RZQEMoYDNToleranceProviderTest, CreateFunctionMakesOrHandsOnABoundExtensi
   made->Release();
 }
 
-namespace
-{
-// The slot of a virtual operation in its class's table of virtual
-// operations, as the Itanium C++ ABI (GCC and Clang here) encodes a pointer
-// to a virtual member: one plus the slot's byte offset.
-template <class Member>
-long Slot(Member member)
-{
-  struct
-  {
-    long pointer;
-    long adjustment;
-  } raw;
-  static_assert(sizeof(member) == sizeof(raw));
-  std::memcpy(&raw, &member, sizeof raw);
-  return (raw.pointer - 1) / static_cast<long>(sizeof(void*));
-}
-}  // namespace
-
 TEST(RZQEMoYDNToleranceProvider, VirtualOperationsKeepTheirSlotOrder)
 {
   using Base = VGTBaseUnknown;
+  auto Slot = [](auto member) { return RZQTestVirtualSlot(member); };
   // The destructor takes slots 8 and 9 (the complete and the deleting one).
   const struct
   {

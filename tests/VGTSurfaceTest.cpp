@@ -291,20 +291,29 @@ TEST(VGTSurfaceTest, UnderlyingLinkLeadsFromATrimmedSurfaceToWhatItTrims)
   EXPECT_EQ(piece->GetBaseSurface(), nullptr);
 }
 
-TEST(VGTSurfaceTest, OffsetSurfaceRestsOnItselfAndIsBuiltOnItsBase)
+TEST(VGTSurfaceTest, OffsetSurfaceRestsOnItsBase)
 {
   RZQTestFactory factory;
   Handle(Geom_OffsetSurface) occt = new Geom_OffsetSurface(new Geom_CylindricalSurface(sFrame, 4.0), 1.5);
   auto* offset = static_cast<VGTOffsetSurface*>(VGTMakeSurfaceFromGeom(factory, occt));
   ASSERT_TRUE(offset->IsATypeOf(VGTOffsetSurfaceType));
   EXPECT_DOUBLE_EQ(offset->GetOffset(), 1.5);
-  EXPECT_EQ(offset->GetUnderlyingSurface(), offset);
   VGTSurface* base = offset->GetBaseSurface();
   ASSERT_TRUE(base);
+  EXPECT_TRUE(base->IsATypeOf(VGTCylinderType));
   EXPECT_DOUBLE_EQ(static_cast<VGTCylinder*>(base)->GetRadius(), 4.0);
+  // Both links lead to the one cylinder, which rests on itself.
+  EXPECT_EQ(offset->GetUnderlyingSurface(), base);
+  EXPECT_EQ(base->GetUnderlyingSurface(), base);
+  EXPECT_EQ(base->GetBaseSurface(), nullptr);
   // The offset lies 1.5 outside its base.
   RZQExpectNear(offset->EvalPoint(VGTSurParam(0.0, 0.0)), O + X * 5.5, 1e-12);
   RZQExpectNear(base->EvalPoint(VGTSurParam(0.0, 0.0)), O + X * 4.0, 1e-12);
+  // The offset keeps its base: the base goes with it on a removal with
+  // flag 1, not before.
+  EXPECT_FALSE(factory->Remove(base, 0));
+  EXPECT_TRUE(factory->Remove(offset, 1));
+  EXPECT_TRUE(base->IsNull());
 }
 
 TEST(VGTSurfaceTest, SurfaceTakenWithALocationIsAnObjectOfItsOwnThatEvaluatesMoved)
@@ -322,6 +331,7 @@ TEST(VGTSurfaceTest, SurfaceTakenWithALocationIsAnObjectOfItsOwnThatEvaluatesMov
   EXPECT_NE(plain, located);
   EXPECT_EQ(VGTGeoFactoryInternals::InternSurface(factory, occt, moved), located);
   EXPECT_EQ(VGTMakeSurfaceFromGeom(factory, occt), plain);
+  EXPECT_EQ(VGTMakeSurfaceFromGeom(factory, occt, moved), located);
   EXPECT_TRUE(located->IsATypeOf(VGTPlaneType));
   RZQExpectNear(plain->EvalPoint(VGTSurParam(1, 2)), VGTMathPoint(1, 2, 0));
   RZQExpectNear(located->EvalPoint(VGTSurParam(1, 2)), VGTMathPoint(1, 2, 7));

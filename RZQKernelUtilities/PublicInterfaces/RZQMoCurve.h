@@ -1,6 +1,10 @@
 #ifndef RZQMoCurve_H
 #define RZQMoCurve_H
 
+#include "VGTCircle.h"
+#include "VGTCrvParam.h"
+#include "VGTCurve.h"
+#include "VGTGeoFactory.h"
 #include "VGTMathBox.h"
 #include "VGTMathCircle.h"
 #include "VGTMathDirection.h"
@@ -22,6 +26,22 @@ public:
   static bool CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
                                VGTMathCircle& circle);
 
+  // The arc of the circle through three points (CreateMathCircle) that
+  // starts at p1, passes p2 and ends at p3, as a new circle of the factory:
+  // the arc from p1 to the end point p3 below. Null for a null factory or
+  // when the points define no circle.
+  static VGTCircle* CreateArc(VGTGeoFactory* factory, const VGTMathPoint& p1, const VGTMathPoint& p2,
+                              const VGTMathPoint& p3);
+  // The arc of the circle from its first direction to the end point, as a
+  // new circle of the factory: the circle's radius, on the plane of its
+  // centre and its two directions, from angle 0 to the angle of end - centre
+  // measured from the first direction about first x second. Null for a null
+  // factory, or when that angle (radians) is not above 10 x the model
+  // resolution (an end point on the first direction gives none). The arc is
+  // the factory's object like any other; the caller may remove it. A
+  // modeler error raised by the factory passes to the caller.
+  static VGTCircle* CreateArc(VGTGeoFactory* factory, const VGTMathPoint& end, const VGTMathCircle& circle);
+
   // The curvature and principal normal of a curve from its first and second
   // derivatives d1, d2. Writes curvature -1 and normal (0, 0, 1) first, and
   // returns 1 when |d1| < eps (no tangent). Otherwise returns 0 with the
@@ -30,6 +50,20 @@ public:
   // 0, and the normal is m itself (not made unit).
   static int CurvatureAndNormal(const VGTMathVector& d1, const VGTMathVector& d2, double& curvature,
                                 VGTMathVector& normal, double eps);
+
+  // The curvature vector of the curve at the parameter,
+  // ((d1 x d2) x d1) / |d1|^4 from its first and second derivatives: its
+  // length is the curvature and it points to the centre of curvature (zero
+  // where the curve is straight). (0, 0, 1) for a null curve and where d1
+  // is null; (0, 0, 0) when the curve raises a modeler error (a removed
+  // curve), which is caught and dropped.
+  static VGTMathVector EvalCurvature(const VGTCurve* curve, const VGTCrvParam& param);
+
+  // The parameter at `fraction` of the curve's current limits:
+  // low + (high - low) x fraction, not clamped (fractions outside [0, 1]
+  // give parameters beyond the limits). A default parameter for a null or
+  // removed curve.
+  static VGTCrvParam CurveInterpolateParameter(const VGTCurve* curve, double fraction);
 
   // The continuity of two curve ends meeting at a junction, from the first
   // derivatives d1[i] and second derivatives d2[i] of the end of curve i.

@@ -9,9 +9,10 @@ VGTCurve* VGTMakeCurveFromGeom(VGTGeoFactory* factory, const Handle(Geom_Curve)&
   return VGTGeoFactoryInternals::InternCurve(factory, curve);
 }
 
-VGTSurface* VGTMakeSurfaceFromGeom(VGTGeoFactory* factory, const Handle(Geom_Surface)& surface)
+VGTSurface* VGTMakeSurfaceFromGeom(VGTGeoFactory* factory, const Handle(Geom_Surface)& surface,
+                                   const TopLoc_Location& location)
 {
-  return VGTGeoFactoryInternals::InternSurface(factory, surface);
+  return VGTGeoFactoryInternals::InternSurface(factory, surface, location);
 }
 
 Handle(Geom_Curve) VGTGeomCurveOf(const VGTCurve* curve)

@@ -7,6 +7,7 @@
 
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <TopLoc_Location.hxx>
 
 class VGTCurve;
 class VGTGeoFactory;
@@ -19,8 +20,13 @@ class VGTSurface;
 // afterwards. Like every object of the factory it is the factory's (no
 // reference for the caller). Null for a null factory, a closed one or a null
 // handle.
+//
+// A surface may come with a location, as a face's surface does
+// (BRep_Tool::Surface(face, location)): the modeler object then stands for
+// the surface moved by the location, one object per surface and location.
 VGTCurve* VGTMakeCurveFromGeom(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve);
-VGTSurface* VGTMakeSurfaceFromGeom(VGTGeoFactory* factory, const Handle(Geom_Surface)& surface);
+VGTSurface* VGTMakeSurfaceFromGeom(VGTGeoFactory* factory, const Handle(Geom_Surface)& surface,
+                                   const TopLoc_Location& location = TopLoc_Location());
 
 // The OCCT geometry a live curve or surface stands for; a null handle for
 // null or a removed object.

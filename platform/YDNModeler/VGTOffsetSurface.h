@@ -7,8 +7,9 @@
 extern const IID IID_VGTOffsetSurface;
 
 // A surface offset from another (GetBaseSurface) by a distance along its
-// normal. Its underlying-surface link is itself: an offset of a cylinder is
-// no cylinder of its base's radius.
+// normal. Its underlying-surface link leads to that base too, so the chain
+// of an offset of a cylinder reaches the cylinder; that cylinder has the
+// base's radius, not the offset's.
 class VGTOffsetSurface : public VGTSurface
 {
   VGTDeclareClass(VGTOffsetSurface)

@@ -189,6 +189,8 @@ VGTSurface* VGTSurface::GetUnderlyingSurface() const
     return nullptr;
   if (Handle(Geom_RectangularTrimmedSurface) trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(impl->key))
     return Linked(this, trimmed->BasisSurface());
+  if (Handle(Geom_OffsetSurface) offset = Handle(Geom_OffsetSurface)::DownCast(impl->key))
+    return Linked(this, offset->BasisSurface());
   return const_cast<VGTSurface*>(this);
 }
 

@@ -65,8 +65,11 @@ class VGTSurface : public VGTGeometry
   void EvalSecondDeriv(const VGTSurParam& param, VGTMathVector& duu, VGTMathVector& duv, VGTMathVector& dvv) const;
   VGTMathVector EvalNormal(const VGTSurParam& param) const;
 
-  // The underlying-surface link: for a trimmed surface the surface it trims;
-  // for every other surface the surface itself. Null once removed.
+  // The underlying-surface link, the next surface down the chain of
+  // surfaces this one is built on: for a trimmed surface the surface it
+  // trims, for an offset surface the surface it is offset from (the same
+  // object as GetBaseSurface); for every other surface the surface itself.
+  // Null once removed.
   VGTSurface* GetUnderlyingSurface() const;
   // The surface an offset surface is offset from; null for any other
   // surface and once removed.

@@ -6,6 +6,8 @@
 #include "RZQUtTolerance.h"
 #include "VGTMathConstants.h"
 #include "VGTMathLine.h"
+#include "VGTMathPlane.h"
+#include "YDNTkCompatCtx.h"
 
 bool RZQMoCurve::CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
                                   VGTMathCircle& circle)
@@ -29,6 +31,57 @@ bool RZQMoCurve::CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2
     return false;
   circle = VGTMathCircle(centre, toP1, n ^ toP1, r, 1.0, 0.0);
   return true;
+}
+
+VGTCircle* RZQMoCurve::CreateArc(VGTGeoFactory* factory, const VGTMathPoint& p1, const VGTMathPoint& p2,
+                                 const VGTMathPoint& p3)
+{
+  VGTMathCircle circle;
+  if (!factory || !CreateMathCircle(p1, p2, p3, circle))
+    return nullptr;
+  return CreateArc(factory, p3, circle);
+}
+
+VGTCircle* RZQMoCurve::CreateArc(VGTGeoFactory* factory, const VGTMathPoint& end, const VGTMathCircle& circle)
+{
+  if (!factory)
+    return nullptr;
+  const VGTMathDirection& d1 = circle.GetFirstDirection();
+  const VGTMathDirection& d2 = circle.GetSecondDirection();
+  const VGTMathPoint& centre = circle.GetCenter();
+  const double sweep = d1.AngleTo(end - centre, d1 ^ d2) * VGTDegreeToRadian;
+  // An angle against a length: the bound is the model resolution's number.
+  if (!(sweep > 10.0 * RZQUtTolerance().ModelResolution()))
+    return nullptr;
+  return factory->CreateCircle(circle.GetRadius(), VGTMathPlane(centre, d1, d2), 0.0, sweep);
+}
+
+VGTMathVector RZQMoCurve::EvalCurvature(const VGTCurve* curve, const VGTCrvParam& param)
+{
+  VGTMathVector curvature(0.0, 0.0, 1.0);
+  if (!curve)
+    return curvature;
+  const bool evaluated = YDNTkCompatCtx::Run([&] {
+    VGTMathVector d1, d2;
+    curve->Eval(param, VGTCrvEvalCommand::EvalUpToSecondDerivative, nullptr, &d1, &d2);
+    const double s = d1.SquareNorm();
+    // Divided by s twice rather than by s^2, which underflows sooner.
+    if (s != 0.0)
+      curvature = ((d1 ^ d2) ^ d1) / s / s;
+  });
+  return evaluated ? curvature : VGTMathVector(0.0, 0.0, 0.0);
+}
+
+VGTCrvParam RZQMoCurve::CurveInterpolateParameter(const VGTCurve* curve, double fraction)
+{
+  VGTCrvParam param;
+  if (!curve || curve->IsNull())
+    return param;
+  VGTCrvLimits limits;
+  curve->GetLimits(limits);
+  const double low = limits.GetLow().GetParam(), high = limits.GetHigh().GetParam();
+  curve->CreateParam(low + (high - low) * fraction, param);
+  return param;
 }
 
 int RZQMoCurve::CurvatureAndNormal(const VGTMathVector& d1, const VGTMathVector& d2, double& curvature,

@@ -1,0 +1,23 @@
+#ifndef RZQTestVirtualSlots_H
+#define RZQTestVirtualSlots_H
+
+#include <cstring>
+
+// The slot of a virtual operation in its class's table of virtual
+// operations, as the Itanium C++ ABI (GCC and Clang here) encodes a pointer
+// to a virtual member: one plus the slot's byte offset. A destructor takes
+// two slots (the complete and the deleting one).
+template <class Member>
+long RZQTestVirtualSlot(Member member)
+{
+  struct
+  {
+    long pointer;
+    long adjustment;
+  } raw;
+  static_assert(sizeof(member) == sizeof(raw));
+  std::memcpy(&raw, &member, sizeof raw);
+  return (raw.pointer - 1) / static_cast<long>(sizeof(void*));
+}
+
+#endif
