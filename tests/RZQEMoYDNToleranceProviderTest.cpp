@@ -4,12 +4,11 @@
 // its virtual operations.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "RZQEMoYDNToleranceProvider.h"
 #include "RZQIMoPatternOptimizer.h"
 #include "RZQTestFactory.h"
 #include "RZQTestModelerObjects.h"
+#include "RZQTestVirtualSlot.h"
 #include "VGTLine.h"
 #include "VGTMathPoint.h"
 #include "VGTTolerance.h"
@@ -183,25 +182,6 @@ TEST_F(RZQEMoYDNToleranceProviderTest, CreateFunctionMakesOrHandsOnABoundExtensi
   made->Release();
 }
 
-namespace
-{
-// The slot of a virtual operation in its class's table of virtual
-// operations, as the Itanium C++ ABI (GCC and Clang here) encodes a pointer
-// to a virtual member: one plus the slot's byte offset.
-template <class Member>
-long Slot(Member member)
-{
-  struct
-  {
-    long pointer;
-    long adjustment;
-  } raw;
-  static_assert(sizeof(member) == sizeof(raw));
-  std::memcpy(&raw, &member, sizeof raw);
-  return (raw.pointer - 1) / static_cast<long>(sizeof(void*));
-}
-}  // namespace
-
 TEST(RZQEMoYDNToleranceProvider, VirtualOperationsKeepTheirSlotOrder)
 {
   using Base = VGTBaseUnknown;
@@ -212,24 +192,24 @@ TEST(RZQEMoYDNToleranceProvider, VirtualOperationsKeepTheirSlotOrder)
     long slot;
     long expected;
   } cases[] = {
-    {"QueryInterface", Slot(static_cast<HRESULT (Base::*)(const IID&, void**)>(&Base::QueryInterface)), 0},
-    {"AddRef", Slot(&Base::AddRef), 1},
-    {"Release", Slot(&Base::Release), 2},
-    {"GetTypeInfoCount", Slot(&Base::GetTypeInfoCount), 3},
-    {"GetTypeInfo", Slot(&Base::GetTypeInfo), 4},
-    {"GetIDsOfNames", Slot(&Base::GetIDsOfNames), 5},
-    {"Invoke", Slot(&Base::Invoke), 6},
-    {"QueryInterface by name", Slot(static_cast<HRESULT (Base::*)(const char*, void**)>(&Base::QueryInterface)), 7},
-    {"GetMetaObject", Slot(&Base::GetMetaObject), 10},
-    {"IsA", Slot(&Base::IsA), 11},
-    {"IsAKindOf", Slot(&Base::IsAKindOf), 12},
-    {"GetImpl", Slot(&Base::GetImpl), 13},
-    {"IsNull", Slot(&Base::IsNull), 14},
-    {"IsEqual", Slot(&Base::IsEqual), 15},
-    {"ChangeComponentState", Slot(&Base::ChangeComponentState), 16},
-    {"GetTolerance", Slot(&RZQEMoYDNToleranceProvider::GetTolerance), 17},
-    {"FindTolerance", Slot(&RZQEMoYDNToleranceProvider::FindTolerance), 18},
-    {"Optimize", Slot(&RZQIMoPatternOptimizer::Optimize), 17},
+    {"QueryInterface", RZQTestVirtualSlot(static_cast<HRESULT (Base::*)(const IID&, void**)>(&Base::QueryInterface)), 0},
+    {"AddRef", RZQTestVirtualSlot(&Base::AddRef), 1},
+    {"Release", RZQTestVirtualSlot(&Base::Release), 2},
+    {"GetTypeInfoCount", RZQTestVirtualSlot(&Base::GetTypeInfoCount), 3},
+    {"GetTypeInfo", RZQTestVirtualSlot(&Base::GetTypeInfo), 4},
+    {"GetIDsOfNames", RZQTestVirtualSlot(&Base::GetIDsOfNames), 5},
+    {"Invoke", RZQTestVirtualSlot(&Base::Invoke), 6},
+    {"QueryInterface by name", RZQTestVirtualSlot(static_cast<HRESULT (Base::*)(const char*, void**)>(&Base::QueryInterface)), 7},
+    {"GetMetaObject", RZQTestVirtualSlot(&Base::GetMetaObject), 10},
+    {"IsA", RZQTestVirtualSlot(&Base::IsA), 11},
+    {"IsAKindOf", RZQTestVirtualSlot(&Base::IsAKindOf), 12},
+    {"GetImpl", RZQTestVirtualSlot(&Base::GetImpl), 13},
+    {"IsNull", RZQTestVirtualSlot(&Base::IsNull), 14},
+    {"IsEqual", RZQTestVirtualSlot(&Base::IsEqual), 15},
+    {"ChangeComponentState", RZQTestVirtualSlot(&Base::ChangeComponentState), 16},
+    {"GetTolerance", RZQTestVirtualSlot(&RZQEMoYDNToleranceProvider::GetTolerance), 17},
+    {"FindTolerance", RZQTestVirtualSlot(&RZQEMoYDNToleranceProvider::FindTolerance), 18},
+    {"Optimize", RZQTestVirtualSlot(&RZQIMoPatternOptimizer::Optimize), 17},
   };
   for (const auto& c : cases)
   {
