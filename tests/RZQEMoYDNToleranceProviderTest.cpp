@@ -192,14 +192,16 @@ TEST(RZQEMoYDNToleranceProvider, VirtualOperationsKeepTheirSlotOrder)
     long slot;
     long expected;
   } cases[] = {
-    {"QueryInterface", RZQTestVirtualSlot(static_cast<HRESULT (Base::*)(const IID&, void**)>(&Base::QueryInterface)), 0},
+    {"QueryInterface", RZQTestVirtualSlot(static_cast<HRESULT (Base::*)(const IID&, void**)>(&Base::QueryInterface)),
+     0},
     {"AddRef", RZQTestVirtualSlot(&Base::AddRef), 1},
     {"Release", RZQTestVirtualSlot(&Base::Release), 2},
     {"GetTypeInfoCount", RZQTestVirtualSlot(&Base::GetTypeInfoCount), 3},
     {"GetTypeInfo", RZQTestVirtualSlot(&Base::GetTypeInfo), 4},
     {"GetIDsOfNames", RZQTestVirtualSlot(&Base::GetIDsOfNames), 5},
     {"Invoke", RZQTestVirtualSlot(&Base::Invoke), 6},
-    {"QueryInterface by name", RZQTestVirtualSlot(static_cast<HRESULT (Base::*)(const char*, void**)>(&Base::QueryInterface)), 7},
+    {"QueryInterface by name",
+     RZQTestVirtualSlot(static_cast<HRESULT (Base::*)(const char*, void**)>(&Base::QueryInterface)), 7},
     {"GetMetaObject", RZQTestVirtualSlot(&Base::GetMetaObject), 10},
     {"IsA", RZQTestVirtualSlot(&Base::IsA), 11},
     {"IsAKindOf", RZQTestVirtualSlot(&Base::IsAKindOf), 12},

@@ -81,7 +81,10 @@ TEST(RZQMoJournalIteratorTest, WalksEveryItemDepthFirstWithItsOwner)
     {"empty and nested sub-lists", "[] [[5/25]] 6/27 []", "", {{5, 25, "list of 5"}, {6, 27, "root"}}},
     {"inactive elements are handed out too", "1- [2]- 3", "", {{1, 21, "root"}, {2, 21, "list of 2"}, {3, 21, "root"}}},
     {"an iterator on one item hands it out once", "1 2 3", "item 2", {{2, 21, "-"}}},
-    {"an iterator on a sub-list walks that list", "1 [2 [3]] 4", "list of 2", {{2, 21, "list of 2"}, {3, 21, "list of 3"}}},
+    {"an iterator on a sub-list walks that list",
+     "1 [2 [3]] 4",
+     "list of 2",
+     {{2, 21, "list of 2"}, {3, 21, "list of 3"}}},
     {"an iterator on null hands out nothing", "1", "null", {}},
   };
   for (const auto& c : cases)
