@@ -2,27 +2,13 @@
 // journal and a reference on a configuration, and when each goes.
 #include <gtest/gtest.h>
 
+#include "RZQTestJournal.h"
 #include "RZQTestModelerObjects.h"
 #include "VGTSoftwareConfiguration.h"
 #include "VGTTopData.h"
 #include "VGTYDNJournalList.h"
 
-namespace
-{
-// A journal that tells when it is deleted.
-class WatchedJournal : public VGTYDNJournalList
-{
-public:
-  explicit WatchedJournal(bool& deleted, VGTSoftwareConfiguration* configuration = nullptr)
-    : VGTYDNJournalList(configuration), m_deleted(deleted)
-  {
-  }
-  ~WatchedJournal() override { m_deleted = true; }
-
-private:
-  bool& m_deleted;
-};
-}  // namespace
+using WatchedJournal = RZQTestWatchedJournal;
 
 TEST(VGTTopDataTest, JournalGoesWithItsLastUse)
 {
