@@ -185,7 +185,6 @@ TEST_F(RZQEMoYDNToleranceProviderTest, CreateFunctionMakesOrHandsOnABoundExtensi
 TEST(RZQEMoYDNToleranceProvider, VirtualOperationsKeepTheirSlotOrder)
 {
   using Base = VGTBaseUnknown;
-  auto Slot = [](auto member) { return RZQTestVirtualSlot(member); };
   // The destructor takes slots 8 and 9 (the complete and the deleting one).
   const struct
   {
