@@ -18,18 +18,12 @@
 #include <TopoDS_Vertex.hxx>
 
 #include "VGTGeoFactoryImpl.hxx"
-#include "VGTYDNStreamError.h"
 #include "VGTYDNStreamFormat.hxx"
 
 namespace
 {
 using VGTYDNStreamFormat::Entry;
 using VGTYDNStreamFormat::EntryKind;
-
-[[noreturn]] void Refuse(const std::string& what)
-{
-  VGTYDNStreamError::Raise(what, __FILE__, __LINE__);
-}
 
 // A limit at the factory's infinity is OCCT's infinity on the carrier
 // shape, which then has no boundary on that side.
@@ -46,7 +40,7 @@ double CarrierBound(double limit, double infinity)
 // an edge with its vertices, but it replaces a trimmed curve by its basis
 // and refuses limits outside a bounded curve: then the bare edge over the
 // curve itself, without vertices.
-TopoDS_Shape CarrierEdge(const Handle(Geom_Curve)& curve, double low, double high)
+TopoDS_Shape CarrierEdge(const Handle(Geom_Curve) & curve, double low, double high)
 {
   try
   {
@@ -73,7 +67,7 @@ TopoDS_Shape CarrierEdge(const Handle(Geom_Curve)& curve, double low, double hig
 // The face that carries the surface, bounded by the limits; the face on the
 // surface itself with its natural bounds when OCCT's face maker does not
 // keep the very surface.
-TopoDS_Shape CarrierFace(const Handle(Geom_Surface)& surface, double lowU, double lowV, double highU, double highV)
+TopoDS_Shape CarrierFace(const Handle(Geom_Surface) & surface, double lowU, double lowV, double highU, double highV)
 {
   try
   {
@@ -128,28 +122,26 @@ TopoDS_Shape Store(const VGTGeoFactory* factory, const VGTGeometry* object, Entr
                        CarrierBound(values[2], infinity), CarrierBound(values[3], infinity));
   }
   // Bodies and cells are stored as their shapes once the modeler has them.
-  std::ostringstream what;
-  what << "the object of tag " << entry.tag << " (type code 0x" << std::hex << entry.typeCode
-       << ") is of a kind the stream does not store";
-  Refuse(what.str());
+  VGTYDNStreamRefuse("the object of tag " + std::to_string(entry.tag) + " (type code " +
+                     VGTYDNStreamInternals::Hex(entry.typeCode) + ") is of a kind the stream does not store");
 }
 }  // namespace
 
 VGTYDNStream::VGTYDNStream(const char* path, int streamType, int flag, void* implementation)
 {
   if (!path || !*path)
-    Refuse("a stream needs the path of its file");
+    VGTYDNStreamRefuse("a stream needs the path of its file");
   m_path = path;
   if (streamType != VGTYDNStreamFileType)
-    Refuse("the stream type " + std::to_string(streamType) + " is not supported: only the stream file, type " +
-           std::to_string(VGTYDNStreamFileType));
+    VGTYDNStreamRefuse("the stream type " + std::to_string(streamType) +
+                       " is not supported: only the stream file, type " + std::to_string(VGTYDNStreamFileType));
   if (flag != 0)
-    Refuse("the stream flag " + std::to_string(flag) + " is not supported: only 0");
+    VGTYDNStreamRefuse("the stream flag " + std::to_string(flag) + " is not supported: only 0");
   if (implementation)
-    Refuse("this platform takes no stream implementation");
+    VGTYDNStreamRefuse("this platform takes no stream implementation");
   m_file = std::fopen(path, "wb");
   if (!m_file)
-    Refuse("cannot open '" + m_path + "' for writing: " + std::strerror(errno));
+    VGTYDNStreamRefuse("cannot open '" + m_path + "' for writing: " + std::strerror(errno));
 }
 
 VGTYDNStream::~VGTYDNStream()
@@ -161,11 +153,11 @@ VGTYDNStream::~VGTYDNStream()
 void VGTSaveYDNContainer(VGTYDNStream* stream, VGTGeoFactory* container)
 {
   if (!stream)
-    Refuse("no stream to write the factory to");
+    VGTYDNStreamRefuse("no stream to write the factory to");
   if (stream->m_written)
-    Refuse("the stream of '" + stream->m_path + "' already holds a factory");
+    VGTYDNStreamRefuse("the stream of '" + stream->m_path + "' already holds a factory");
   if (!VGTGeoFactoryInternals::IsOpen(container))
-    Refuse("no open factory to write to '" + stream->m_path + "'");
+    VGTYDNStreamRefuse("no open factory to write to '" + stream->m_path + "'");
 
   std::vector<Entry> entries;
   BRep_Builder builder;
@@ -185,15 +177,15 @@ void VGTSaveYDNContainer(VGTYDNStream* stream, VGTGeoFactory* container)
   }
   catch (const Standard_Failure& failure)
   {
-    Refuse(std::string("OCCT could not write the shapes: ") + failure.GetMessageString());
+    VGTYDNStreamRefuse(std::string("OCCT could not write the shapes: ") + failure.GetMessageString());
   }
   if (!payload)
-    Refuse("OCCT could not write the shapes");
+    VGTYDNStreamRefuse("OCCT could not write the shapes");
 
   const std::vector<unsigned char> bytes =
     VGTYDNStreamFormat::Encode(container->GetResolution(), entries, payload.str());
   // A write that fails half-way uses the stream up too.
   stream->m_written = true;
   if (std::fwrite(bytes.data(), 1, bytes.size(), stream->m_file) != bytes.size() || std::fflush(stream->m_file) != 0)
-    Refuse("cannot write '" + stream->m_path + "': " + std::strerror(errno));
+    VGTYDNStreamRefuse("cannot write '" + stream->m_path + "': " + std::strerror(errno));
 }

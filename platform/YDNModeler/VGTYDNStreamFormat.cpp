@@ -2,17 +2,16 @@
 
 #include <cmath>
 #include <cstring>
-#include <sstream>
 
 #include <BinTools_FormatVersion.hxx>
 
 #include "VGTGeometricType.h"
-#include "VGTYDNStreamError.h"
 
 namespace
 {
 using VGTYDNStreamFormat::Entry;
 using VGTYDNStreamFormat::EntryKind;
+using VGTYDNStreamInternals::Hex;
 
 // Little-endian numbers, written and read byte by byte.
 void PutU32(std::vector<unsigned char>& bytes, std::uint32_t value)
@@ -58,18 +57,6 @@ double GetReal(const unsigned char* at)
   return value;
 }
 
-[[noreturn]] void Refuse(const std::string& what)
-{
-  VGTYDNStreamError::Raise(what, __FILE__, __LINE__);
-}
-
-std::string Hex(std::uint32_t value)
-{
-  std::ostringstream text;
-  text << "0x" << std::hex << value;
-  return text.str();
-}
-
 // How many of the eight reals a record of the kind uses; the others are 0.
 std::size_t ValuesUsed(EntryKind kind)
 {
@@ -111,24 +98,26 @@ Entry ReadRecord(const unsigned char* at, std::size_t index, std::int32_t previo
   const std::string where = "object " + std::to_string(index) + " of the table";
   const std::uint32_t kind = GetU32(at);
   if (kind < std::uint32_t(EntryKind::Point) || kind > std::uint32_t(EntryKind::Body))
-    Refuse(where + " has the unknown entry kind " + std::to_string(kind));
+    VGTYDNStreamRefuse(where + " has the unknown entry kind " + std::to_string(kind));
   Entry entry;
   entry.kind = EntryKind(kind);
   entry.typeCode = GetU32(at + 4);
   if (!TypeFitsKind(entry.typeCode, entry.kind))
-    Refuse(where + " has the type code " + Hex(entry.typeCode) + ", which its entry kind " + std::to_string(kind) +
-           " cannot hold");
+    VGTYDNStreamRefuse(where + " has the type code " + Hex(entry.typeCode) + ", which its entry kind " +
+                       std::to_string(kind) + " cannot hold");
   entry.tag = static_cast<std::int32_t>(GetU32(at + 8));
   if (entry.tag <= previousTag)
-    Refuse(where + " has the tag " + std::to_string(entry.tag) + ", not above " + std::to_string(previousTag));
+    VGTYDNStreamRefuse(where + " has the tag " + std::to_string(entry.tag) + ", not above " +
+                       std::to_string(previousTag));
   if (GetU32(at + 12) != 0)
-    Refuse(where + " has a reserved field that is not 0");
+    VGTYDNStreamRefuse(where + " has a reserved field that is not 0");
   const std::size_t used = ValuesUsed(entry.kind);
   for (std::size_t i = 0; i < VGTYDNStreamFormat::ValueCount; ++i)
   {
     entry.values[i] = GetReal(at + 16 + 8 * i);
     if (i < used ? !std::isfinite(entry.values[i]) : entry.values[i] != 0.0)
-      Refuse(where + (i < used ? " has a limit that is not a finite number" : " has a value where none belongs"));
+      VGTYDNStreamRefuse(where +
+                         (i < used ? " has a limit that is not a finite number" : " has a value where none belongs"));
   }
   return entry;
 }
@@ -163,24 +152,25 @@ VGTYDNStreamFormat::Layout VGTYDNStreamFormat::Check(const unsigned char* data, 
 {
   const std::string bytes = std::to_string(size) + " bytes";
   if (size == 0)
-    Refuse("the file is empty");
+    VGTYDNStreamRefuse("the file is empty");
   if (size < HeaderSize + ChecksumSize)
-    Refuse("the file holds " + bytes + ", fewer than the " + std::to_string(HeaderSize + ChecksumSize) +
-           " of the shortest stream: it is truncated or no modeler stream");
+    VGTYDNStreamRefuse("the file holds " + bytes + ", fewer than the " + std::to_string(HeaderSize + ChecksumSize) +
+                       " of the shortest stream: it is truncated or no modeler stream");
   if (size > MaxFileSize)
-    Refuse("the file holds " + bytes + ", more than the " + std::to_string(MaxFileSize) + " a stream may have");
+    VGTYDNStreamRefuse("the file holds " + bytes + ", more than the " + std::to_string(MaxFileSize) +
+                       " a stream may have");
   if (std::memcmp(data, Name, sizeof Name) != 0)
-    Refuse("the file does not begin with the format name of a modeler stream");
+    VGTYDNStreamRefuse("the file does not begin with the format name of a modeler stream");
   if (const std::uint32_t version = GetU32(data + 8); version != Version)
-    Refuse("the file has the format version " + std::to_string(version) + "; this loader reads version " +
-           std::to_string(Version));
+    VGTYDNStreamRefuse("the file has the format version " + std::to_string(version) + "; this loader reads version " +
+                       std::to_string(Version));
   if (const std::uint32_t type = GetU32(data + 12); type != StreamType)
-    Refuse("the file has the stream type " + std::to_string(type) + "; a modeler stream has " +
-           std::to_string(StreamType));
+    VGTYDNStreamRefuse("the file has the stream type " + std::to_string(type) + "; a modeler stream has " +
+                       std::to_string(StreamType));
   const std::uint32_t payloadVersion = GetU32(data + 16);
   if (payloadVersion < BinTools_FormatVersion_LOWER || payloadVersion > BinTools_FormatVersion_UPPER)
-    Refuse("the payload has the BinTools format version " + std::to_string(payloadVersion) +
-           ", which this build of OCCT does not read");
+    VGTYDNStreamRefuse("the payload has the BinTools format version " + std::to_string(payloadVersion) +
+                       ", which this build of OCCT does not read");
 
   // Every count and length is bounded by the size: the table and the
   // payload must fill the file between header and checksum exactly.
@@ -188,19 +178,20 @@ VGTYDNStreamFormat::Layout VGTYDNStreamFormat::Check(const unsigned char* data, 
   const std::uint64_t room = size - HeaderSize - ChecksumSize;
   const std::uint64_t tableSize = count * RecordSize;
   if (tableSize > room)
-    Refuse("the file declares " + std::to_string(count) + " objects, whose table of " + std::to_string(tableSize) +
-           " bytes does not fit in its " + bytes + ": it is truncated or damaged");
+    VGTYDNStreamRefuse("the file declares " + std::to_string(count) + " objects, whose table of " +
+                       std::to_string(tableSize) + " bytes does not fit in its " + bytes +
+                       ": it is truncated or damaged");
   const std::uint64_t payloadLength = GetU64(data + 32);
   if (payloadLength != room - tableSize)
-    Refuse("the file declares a payload of " + std::to_string(payloadLength) + " bytes but holds " +
-           std::to_string(room - tableSize) + " for it: it is truncated, extended or damaged");
+    VGTYDNStreamRefuse("the file declares a payload of " + std::to_string(payloadLength) + " bytes but holds " +
+                       std::to_string(room - tableSize) + " for it: it is truncated, extended or damaged");
   if (!ChecksumMatches(data, size))
-    Refuse("the checksum of the file does not match its content: the file is damaged");
+    VGTYDNStreamRefuse("the checksum of the file does not match its content: the file is damaged");
 
   Layout layout;
   layout.resolution = GetReal(data + 24);
   if (!std::isfinite(layout.resolution) || layout.resolution <= 0.0)
-    Refuse("the file gives a resolution that is not a positive number");
+    VGTYDNStreamRefuse("the file gives a resolution that is not a positive number");
   layout.entries.reserve(count);
   std::int32_t previousTag = 0;
   for (std::uint64_t i = 0; i < count; ++i)

@@ -41,12 +41,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <TopoDS_Shape.hxx>
 
+#include "VGTYDNStreamError.h"
+
 class VGTGeoFactory;
+
+// Raises a VGTYDNStreamError that says what is wrong, from where it is
+// found.
+#define VGTYDNStreamRefuse(what) VGTYDNStreamError::Raise((what), __FILE__, __LINE__)
 
 namespace VGTYDNStreamFormat
 {
@@ -127,6 +134,14 @@ struct VGTYDNStreamContent
 
 namespace VGTYDNStreamInternals
 {
+// A type code as the messages write it.
+inline std::string Hex(std::uint32_t value)
+{
+  std::ostringstream text;
+  text << "0x" << std::hex << value;
+  return text.str();
+}
+
 // The whole of the regular file at the path. Raises a VGTYDNStreamError for
 // a null path, a missing file, one that is not a regular file, one larger
 // than MaxFileSize, or a read that fails.

@@ -19,27 +19,15 @@
 #include "VGTPoint.h"
 #include "VGTSurface.h"
 #include "VGTYDNStream.h"
-#include "VGTYDNStreamError.h"
 #include "VGTYDNStreamFormat.hxx"
 
 namespace
 {
 using VGTYDNStreamFormat::Entry;
 using VGTYDNStreamFormat::EntryKind;
+using VGTYDNStreamInternals::Hex;
 
 std::atomic<long> payloadReads{0};
-
-[[noreturn]] void Refuse(const std::string& what)
-{
-  VGTYDNStreamError::Raise(what, __FILE__, __LINE__);
-}
-
-std::string Hex(std::uint32_t value)
-{
-  std::ostringstream text;
-  text << "0x" << std::hex << value;
-  return text.str();
-}
 
 std::string Where(std::size_t index, const Entry& entry)
 {
@@ -106,7 +94,7 @@ VGTGeometry* Make(VGTGeoFactory* factory, std::size_t index, const VGTYDNStreamE
       double first = 0.0, last = 0.0;
       const Handle(Geom_Curve) geometry = BRep_Tool::Curve(TopoDS::Edge(entry.shape), location, first, last);
       if (geometry.IsNull())
-        Refuse(Where(index, record) + " is a curve whose edge carries none");
+        VGTYDNStreamRefuse(Where(index, record) + " is a curve whose edge carries none");
       VGTCurve* curve = VGTGeoFactoryInternals::InternCurve(factory, geometry, location);
       if (curve && curve->GetTag() == record.tag)
       {
@@ -120,7 +108,7 @@ VGTGeometry* Make(VGTGeoFactory* factory, std::size_t index, const VGTYDNStreamE
       TopLoc_Location location;
       const Handle(Geom_Surface) geometry = BRep_Tool::Surface(TopoDS::Face(entry.shape), location);
       if (geometry.IsNull())
-        Refuse(Where(index, record) + " is a surface whose face carries none");
+        VGTYDNStreamRefuse(Where(index, record) + " is a surface whose face carries none");
       VGTSurface* surface = VGTGeoFactoryInternals::InternSurface(factory, geometry, location);
       if (surface && surface->GetTag() == record.tag)
       {
@@ -134,7 +122,7 @@ VGTGeometry* Make(VGTGeoFactory* factory, std::size_t index, const VGTYDNStreamE
       break;
   }
   // Bodies and cells come back through the bridge once the modeler has them.
-  Refuse(Where(index, record) + " is a body or a cell, which this build cannot make");
+  VGTYDNStreamRefuse(Where(index, record) + " is a body or a cell, which this build cannot make");
 }
 }  // namespace
 
@@ -146,25 +134,25 @@ long VGTYDNStreamInternals::PayloadReads()
 std::vector<unsigned char> VGTYDNStreamInternals::ReadFile(const char* path)
 {
   if (!path || !*path)
-    Refuse("no path of a stream file to load");
+    VGTYDNStreamRefuse("no path of a stream file to load");
   // A FIFO or a device would block or never end: only a regular file is
   // opened.
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (!std::filesystem::exists(status))
-    Refuse("the file does not exist");
+    VGTYDNStreamRefuse("the file does not exist");
   if (!std::filesystem::is_regular_file(status))
-    Refuse("it is not a regular file");
+    VGTYDNStreamRefuse("it is not a regular file");
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error)
-    Refuse("its size cannot be read: " + error.message());
+    VGTYDNStreamRefuse("its size cannot be read: " + error.message());
   if (size > VGTYDNStreamFormat::MaxFileSize)
-    Refuse("the file holds " + std::to_string(size) + " bytes, more than the " +
-           std::to_string(VGTYDNStreamFormat::MaxFileSize) + " a stream may have");
+    VGTYDNStreamRefuse("the file holds " + std::to_string(size) + " bytes, more than the " +
+                       std::to_string(VGTYDNStreamFormat::MaxFileSize) + " a stream may have");
   std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
   std::ifstream file(path, std::ios::binary);
   if (!file || !file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    Refuse("the file cannot be read");
+    VGTYDNStreamRefuse("the file cannot be read");
   return bytes;
 }
 
@@ -182,17 +170,18 @@ VGTYDNStreamContent VGTYDNStreamInternals::Read(const unsigned char* data, std::
   }
   catch (const Standard_Failure& failure)
   {
-    Refuse(std::string("OCCT could not read the shapes of the payload: ") + failure.GetMessageString());
+    VGTYDNStreamRefuse(std::string("OCCT could not read the shapes of the payload: ") + failure.GetMessageString());
   }
   catch (const std::bad_alloc&)
   {
-    Refuse("OCCT ran out of memory reading the shapes of the payload");
+    VGTYDNStreamRefuse("OCCT ran out of memory reading the shapes of the payload");
   }
   const std::streamoff used = payload.fail() ? -1 : static_cast<std::streamoff>(payload.tellg());
   if (used != static_cast<std::streamoff>(layout.payloadLength))
-    Refuse("the shapes of the payload do not fill its " + std::to_string(layout.payloadLength) + " bytes exactly");
+    VGTYDNStreamRefuse("the shapes of the payload do not fill its " + std::to_string(layout.payloadLength) +
+                       " bytes exactly");
   if (shapes.IsNull() || shapes.ShapeType() != TopAbs_COMPOUND)
-    Refuse("the payload does not hold the compound of the objects' shapes");
+    VGTYDNStreamRefuse("the payload does not hold the compound of the objects' shapes");
 
   VGTYDNStreamContent content;
   content.resolution = layout.resolution;
@@ -202,17 +191,17 @@ VGTYDNStreamContent VGTYDNStreamInternals::Read(const unsigned char* data, std::
   {
     const std::size_t index = content.entries.size() + 1;
     if (!child.More())
-      Refuse("the payload holds the shapes of " + std::to_string(index - 1) + " objects, the table " +
-             std::to_string(layout.entries.size()));
+      VGTYDNStreamRefuse("the payload holds the shapes of " + std::to_string(index - 1) + " objects, the table " +
+                         std::to_string(layout.entries.size()));
     const TopoDS_Shape& shape = child.Value();
     if (shape.IsNull() || shape.ShapeType() != CarrierType(record))
-      Refuse(Where(index, record) + " of type code " + Hex(record.typeCode) +
-             " does not have the shape type that stores it");
+      VGTYDNStreamRefuse(Where(index, record) + " of type code " + Hex(record.typeCode) +
+                         " does not have the shape type that stores it");
     content.entries.push_back(VGTYDNStreamEntry{record, shape});
     child.Next();
   }
   if (child.More())
-    Refuse("the payload holds more shapes than the table has objects");
+    VGTYDNStreamRefuse("the payload holds more shapes than the table has objects");
   return content;
 }
 
@@ -221,16 +210,16 @@ VGTGeoFactory* VGTYDNStreamInternals::Load(const unsigned char* data, std::size_
   const VGTYDNStreamContent content = Read(data, size);
   FactoryGuard guard{VGTCreateYDNContainer(content.resolution)};
   if (!guard.factory)
-    Refuse("no factory can be made with the resolution of the file");
+    VGTYDNStreamRefuse("no factory can be made with the resolution of the file");
   for (std::size_t i = 0; i < content.entries.size(); ++i)
   {
     const VGTYDNStreamEntry& entry = content.entries[i];
     const VGTGeometry* object = Make(guard.factory, i + 1, entry);
     if (!object || object->GetTag() != entry.record.tag)
-      Refuse(Where(i + 1, entry.record) + " cannot be made, or its geometry is another object's");
+      VGTYDNStreamRefuse(Where(i + 1, entry.record) + " cannot be made, or its geometry is another object's");
     if (object->GetTypeCode() != entry.record.typeCode)
-      Refuse(Where(i + 1, entry.record) + " was saved with the type code " + Hex(entry.record.typeCode) +
-             " but its geometry makes one of " + Hex(object->GetTypeCode()));
+      VGTYDNStreamRefuse(Where(i + 1, entry.record) + " was saved with the type code " + Hex(entry.record.typeCode) +
+                         " but its geometry makes one of " + Hex(object->GetTypeCode()));
   }
   return guard.Release();
 }
@@ -248,6 +237,6 @@ VGTGeoFactory* VGTLoadYDNContainer(const char* path)
     const std::string message =
       std::string("cannot load the stream '") + (path ? path : "") + "': " + error->GetNLSMessage().CastToCharPtr();
     Flush(error);
-    Refuse(message);
+    VGTYDNStreamRefuse(message);
   }
 }
