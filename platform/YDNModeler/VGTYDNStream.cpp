@@ -40,7 +40,7 @@ double CarrierBound(double limit, double infinity)
 // an edge with its vertices, but it replaces a trimmed curve by its basis
 // and refuses limits outside a bounded curve: then the bare edge over the
 // curve itself, without vertices.
-TopoDS_Shape CarrierEdge(const Handle(Geom_Curve) & curve, double low, double high)
+TopoDS_Shape CarrierEdge(const Handle(Geom_Curve)& curve, double low, double high)
 {
   try
   {
@@ -67,7 +67,7 @@ TopoDS_Shape CarrierEdge(const Handle(Geom_Curve) & curve, double low, double hi
 // The face that carries the surface, bounded by the limits; the face on the
 // surface itself with its natural bounds when OCCT's face maker does not
 // keep the very surface.
-TopoDS_Shape CarrierFace(const Handle(Geom_Surface) & surface, double lowU, double lowV, double highU, double highV)
+TopoDS_Shape CarrierFace(const Handle(Geom_Surface)& surface, double lowU, double lowV, double highU, double highV)
 {
   try
   {
