@@ -1,0 +1,82 @@
+#ifndef VGTYDNStreamFuzzEntry_H
+#define VGTYDNStreamFuzzEntry_H
+
+// What the fuzzer does with one input, in a header so that a unit test of
+// the main build can run it on real files and see that it reaches the
+// parser.
+//
+// The input goes through the stream loader twice:
+// - as the bytes of a file, through the whole loader. A damaged file must
+//   give a VGTError, never a crash, a hang or a leak; a sound one (the seeds)
+//   is read by OCCT and made into a factory.
+// - sealed: the same bytes with their last eight made the right checksum,
+//   through the checks that come before OCCT (VGTYDNStreamFormat::Check).
+//   A mutation inside the header or the table then reaches the record
+//   checks, which the checksum would otherwise stop first. These checks
+//   never hand the payload to OCCT, whose reader is not made for forged
+//   input; that is checked on every input.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "VGTError.h"
+#include "VGTGeoFactory.h"
+#include "VGTGeometricType.h"
+#include "VGTYDNStreamFormat.hxx"
+
+struct VGTYDNStreamFuzzOutcome
+{
+  // The number of objects of the factory loaded from the input; -1 when the
+  // loader refused it.
+  int loaded = -1;
+  // Whether the loader handed the payload to OCCT.
+  bool parsed = false;
+  // Whether the sealed input passed the checks before OCCT.
+  bool sealedChecked = false;
+};
+
+inline VGTYDNStreamFuzzOutcome VGTYDNStreamFuzzOne(const std::uint8_t* data, std::size_t size)
+{
+  VGTYDNStreamFuzzOutcome outcome;
+  const long reads = VGTYDNStreamInternals::PayloadReads();
+  try
+  {
+    VGTGeoFactory* factory = VGTYDNStreamInternals::Load(data, size);
+    outcome.loaded = 0;
+    for (const VGTIYDNObject* object = factory->Next(nullptr, VGTGeometryType); object;
+         object = factory->Next(object, VGTGeometryType))
+      ++outcome.loaded;
+    VGTCloseYDNContainer(factory);
+  }
+  catch (VGTError* error)
+  {
+    Flush(error);
+  }
+  outcome.parsed = VGTYDNStreamInternals::PayloadReads() != reads;
+
+  if (size >= VGTYDNStreamFormat::ChecksumSize)
+  {
+    std::vector<unsigned char> sealed(data, data + size);
+    const std::size_t covered = size - VGTYDNStreamFormat::ChecksumSize;
+    const std::uint64_t checksum = VGTYDNStreamFormat::Checksum(sealed.data(), covered);
+    for (std::size_t i = 0; i < VGTYDNStreamFormat::ChecksumSize; ++i)
+      sealed[covered + i] = static_cast<unsigned char>(checksum >> (8 * i));
+    const long before = VGTYDNStreamInternals::PayloadReads();
+    try
+    {
+      VGTYDNStreamFormat::Check(sealed.data(), sealed.size());
+      outcome.sealedChecked = true;
+    }
+    catch (VGTError* error)
+    {
+      Flush(error);
+    }
+    if (VGTYDNStreamInternals::PayloadReads() != before)
+      std::abort();
+  }
+  return outcome;
+}
+
+#endif
