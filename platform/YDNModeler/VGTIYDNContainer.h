@@ -19,6 +19,12 @@ class VGTIYDNContainer : public VGTIYDNObject
   // null for a live container.
   virtual const VGTTolerance* GetToleranceObject() const = 0;
 
+  // The walk of the container's objects by type: the next object of kind
+  // `type` after `previous` (null: the first), in the order they were made;
+  // null after the last. The container keeps the object: no reference is
+  // added.
+  virtual VGTIYDNObject* Next(const VGTIYDNObject* previous, unsigned int type) const = 0;
+
 protected:
   ~VGTIYDNContainer() override = default;
 };

@@ -19,6 +19,7 @@ class RZQTestContainer : public VGTIYDNContainer
 
   const VGTTolerance* GetToleranceObject() const override { return &m_tolerance; }
   VGTIYDNContainer* GetContainer(int, int) const override { return nullptr; }
+  VGTIYDNObject* Next(const VGTIYDNObject*, unsigned int) const override { return nullptr; }
 
 private:
   explicit RZQTestContainer(double resolution) : m_tolerance(resolution) {}

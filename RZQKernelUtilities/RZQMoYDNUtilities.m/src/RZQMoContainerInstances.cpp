@@ -7,15 +7,28 @@
 #include "RZQUtMap.h"
 #include "RZQUtSet.h"
 #include "RZQUtVector.h"
+#include "VGTListPtrVGTGeometry.h"
+#include "VGTMathTransformation.h"
+#include "VGTSurLimits.h"
 #include "VGTUnicodeString.h"
+#include "VGTYDNJournalList.h"
 
 template class RZQUtMap<int, int>;
 template class RZQUtMap<int, double>;
 template class RZQUtMap<int, VGTUnicodeString>;
 template class RZQUtMap<int, RZQUtVector<int>>;
+template class RZQUtMap<VGTGeometry*, VGTListPtrVGTGeometry>;
+template VGTListPtrVGTGeometry* FindMapValue(VGTGeometry* const&, RZQUtMap<VGTGeometry*, VGTListPtrVGTGeometry>&);
 template class RZQUtSet<int>;
+template class RZQUtSet<VGTYDNJournalList*>;
 
 template class RZQUtVector<int>;
 template class RZQUtVectorIterator<int>;
 template class RZQUtVector<double>;
 template class RZQUtVectorIterator<double>;
+template class RZQUtVector<VGTMathTransformation>;
+template class RZQUtVectorIterator<VGTMathTransformation>;
+template class RZQUtVector<VGTSurLimits>;
+template class RZQUtVectorIterator<VGTSurLimits>;
+template class RZQUtVector<VGTYDNJournalList*>;
+template class RZQUtVectorIterator<VGTYDNJournalList*>;

@@ -1,0 +1,208 @@
+#include "VGTCurve.h"
+
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <GeomLib_Tool.hxx>
+
+#include "VGTCircle.h"
+#include "VGTEllipse.h"
+#include "VGTGeoFactoryImpl.hxx"
+#include "VGTLine.h"
+#include "VGTMetaClass.h"
+#include "VGTNurbsCurve.h"
+#include "VGTOCCTConvert.hxx"
+
+const IID IID_VGTCurve = {0x4e1e0ed0, 0xe2cf, 0x4146, {0xad, 0xfd, 0xc6, 0xd7, 0x81, 0x22, 0xa8, 0x19}};
+
+VGTImplementClass(VGTCurve, VGTGeometry, "VGTYDNObject", "YDNModeler", IID_VGTCurve)
+
+namespace
+{
+// The wrapper of the kind the OCCT curve has.
+VGTCurve* MakeWrapper(VGTCurveImpl* impl)
+{
+  const Handle(Geom_Curve)& curve = impl->curve;
+  if (curve->IsKind(STANDARD_TYPE(Geom_Line)))
+    return new VGTLine(impl);
+  if (curve->IsKind(STANDARD_TYPE(Geom_Circle)))
+    return new VGTCircle(impl);
+  if (curve->IsKind(STANDARD_TYPE(Geom_Ellipse)))
+    return new VGTEllipse(impl);
+  if (curve->IsKind(STANDARD_TYPE(Geom_BSplineCurve)) || curve->IsKind(STANDARD_TYPE(Geom_BezierCurve)))
+    return new VGTNurbsCurve(impl);
+  return new VGTCurve(impl);
+}
+
+// The OCCT curve a trimmed or offset curve is built on; null for others.
+Handle(Geom_Curve) BasisOf(const Handle(Standard_Transient)& key)
+{
+  if (Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(key))
+    return trimmed->BasisCurve();
+  if (Handle(Geom_OffsetCurve) offset = Handle(Geom_OffsetCurve)::DownCast(key))
+    return offset->BasisCurve();
+  return Handle(Geom_Curve)();
+}
+
+VGTGeoFactory* FactoryOf(const VGTGeometry* object)
+{
+  return VGTGeometryAccess::Factory(object);
+}
+}  // namespace
+
+VGTCurve* VGTGeoFactoryInternals::InternCurve(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve,
+                                             const TopLoc_Location& location)
+{
+  if (!IsOpen(factory) || curve.IsNull())
+    return nullptr;
+  if (VGTGeometry* known = FindInterned(factory, curve, location))
+    return static_cast<VGTCurve*>(known);
+
+  auto* impl = new VGTCurveImpl;
+  impl->key = curve;
+  impl->location = location;
+  impl->curve = location.IsIdentity() ? curve : Handle(Geom_Curve)::DownCast(curve->Transformed(location.Transformation()));
+  const VGTCrvLimits range(VGTCrvParam(ClampToInfinity(factory, impl->curve->FirstParameter())),
+                           VGTCrvParam(ClampToInfinity(factory, impl->curve->LastParameter())));
+  impl->limits = range;
+  impl->maxLimits = range;
+  VGTCurve* made = MakeWrapper(impl);
+  if (!made)
+  {
+    delete impl;
+    return nullptr;
+  }
+  return Adopt(factory, made);
+}
+
+VGTCurve::VGTCurve(VGTCurveImpl* impl) : VGTGeometry(impl) {}
+
+VGTCurveImpl& VGTCurve::CurveImpl() const
+{
+  return static_cast<VGTCurveImpl&>(Impl());
+}
+
+unsigned int VGTCurve::GetTypeCode() const
+{
+  return VGTCurveType;
+}
+
+void VGTCurve::GetLimits(VGTCrvLimits& limits) const
+{
+  limits = CurveImpl().limits;
+}
+
+void VGTCurve::SetLimits(const VGTCrvLimits& limits)
+{
+  CurveImpl().limits = limits;
+}
+
+void VGTCurve::GetMaxLimits(VGTCrvLimits& limits) const
+{
+  limits = CurveImpl().maxLimits;
+}
+
+void VGTCurve::SetMaxLimits(const VGTCrvLimits& limits)
+{
+  CurveImpl().maxLimits = limits;
+}
+
+void VGTCurve::CreateParam(double w, VGTCrvParam& param) const
+{
+  CurveImpl();
+  param.SetParam(w);
+}
+
+double VGTCurve::GetParam(const VGTCrvParam& param) const
+{
+  CurveImpl();
+  return param.GetParam();
+}
+
+int VGTCurve::GetParam(const VGTMathPoint& point, VGTCrvParam& param) const
+{
+  const VGTCurveImpl& impl = CurveImpl();
+  const double resolution = FactoryOf(this)->GetResolution();
+  double w = 0.0;
+  const bool found =
+    VGTRunOCCT("curve inversion", [&] { return GeomLib_Tool::Parameter(impl.curve, VGTToOCCT(point), resolution, w); });
+  if (!found)
+    return 0;
+  param.SetParam(w);
+  return 1;
+}
+
+VGTMathPoint VGTCurve::EvalPoint(const VGTCrvParam& param) const
+{
+  VGTMathPoint point;
+  Eval(param, VGTCrvEvalCommand::EvalOnlyPoint, &point);
+  return point;
+}
+
+VGTMathVector VGTCurve::EvalFirstDeriv(const VGTCrvParam& param) const
+{
+  VGTMathVector first;
+  Eval(param, VGTCrvEvalCommand::EvalUpToFirstDerivative, nullptr, &first);
+  return first;
+}
+
+VGTMathVector VGTCurve::EvalSecondDeriv(const VGTCrvParam& param) const
+{
+  VGTMathVector second;
+  Eval(param, VGTCrvEvalCommand::EvalUpToSecondDerivative, nullptr, nullptr, &second);
+  return second;
+}
+
+void VGTCurve::Eval(const VGTCrvParam& param, VGTCrvEvalCommand command, VGTMathPoint* point,
+                    VGTMathVector* first, VGTMathVector* second) const
+{
+  const Handle(Geom_Curve)& curve = CurveImpl().curve;
+  const double w = param.GetParam();
+  gp_Pnt p;
+  gp_Vec d1, d2;
+  VGTRunOCCT("curve evaluation", [&] {
+    switch (command)
+    {
+      case VGTCrvEvalCommand::EvalOnlyPoint:
+        curve->D0(w, p);
+        break;
+      case VGTCrvEvalCommand::EvalUpToFirstDerivative:
+        curve->D1(w, p, d1);
+        break;
+      case VGTCrvEvalCommand::EvalUpToSecondDerivative:
+        curve->D2(w, p, d1, d2);
+        break;
+    }
+  });
+  if (point)
+    *point = VGTFromOCCT(p);
+  if (first && command != VGTCrvEvalCommand::EvalOnlyPoint)
+    *first = VGTFromOCCT(d1);
+  if (second && command == VGTCrvEvalCommand::EvalUpToSecondDerivative)
+    *second = VGTFromOCCT(d2);
+}
+
+bool VGTCurve::IsClosed() const
+{
+  const VGTCrvLimits& limits = CurveImpl().limits;
+  const double resolution = FactoryOf(this)->GetResolution();
+  return EvalPoint(limits.GetLow()).IsEqual(EvalPoint(limits.GetHigh()), resolution);
+}
+
+VGTCurve* VGTCurve::GetBaseCurve(VGTCrvLimits* limits) const
+{
+  const auto* impl = static_cast<const VGTCurveImpl*>(VGTGeometryAccess::Impl(this));
+  if (!impl || IsNull())
+    return nullptr;
+  VGTCurve* base = VGTGeoFactoryInternals::InternCurve(FactoryOf(this), BasisOf(impl->key), impl->location);
+  if (!base)
+    return nullptr;
+  VGTGeoFactoryInternals::AddSupport(const_cast<VGTCurve*>(this), base);
+  if (limits)
+    *limits = impl->limits;
+  return base;
+}

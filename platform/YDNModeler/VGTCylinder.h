@@ -1,0 +1,27 @@
+#ifndef VGTCylinder_H
+#define VGTCylinder_H
+
+#include "VGTElementarySurface.h"
+
+// {ED34E205-C6D6-493A-85EE-04C8E2A9FB8E}
+extern const IID IID_VGTCylinder;
+
+// A cylinder: u turns about the axis from the first direction, v runs
+// along the axis from the origin.
+class VGTCylinder : public VGTElementarySurface
+{
+  VGTDeclareClass(VGTCylinder)
+
+  unsigned int GetTypeCode() const override;
+
+  double GetRadius() const;
+
+  explicit VGTCylinder(VGTSurfaceImpl* impl) : VGTElementarySurface(impl) {}
+
+protected:
+  ~VGTCylinder() override = default;
+};
+
+VGTDeclareHandle(VGTCylinder);
+
+#endif

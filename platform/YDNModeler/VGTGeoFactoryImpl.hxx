@@ -1,0 +1,114 @@
+#ifndef VGTGeoFactoryImpl_HXX
+#define VGTGeoFactoryImpl_HXX
+
+// Platform-internal: what a factory keeps, and the services the platform's
+// objects call on it (registering an object, finding the wrapper of an OCCT
+// object, recording what an object is built on).
+
+#include <cstddef>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TopLoc_Location.hxx>
+
+#include "VGTGeoFactory.h"
+#include "VGTGeometryImpl.hxx"
+#include "VGTTolerance.h"
+
+class VGTCurve;
+class VGTSurface;
+
+// An OCCT object taken with a location: the key under which a factory keeps
+// the wrapper that stands for it.
+struct VGTGeometryKey
+{
+  const Standard_Transient* object;
+  TopLoc_Location location;
+
+  bool operator==(const VGTGeometryKey& other) const
+  {
+    return object == other.object && location.IsEqual(other.location);
+  }
+};
+
+struct VGTGeometryKeyHash
+{
+  std::size_t operator()(const VGTGeometryKey& key) const
+  {
+    return std::hash<const void*>()(key.object) ^ (std::hash<std::size_t>()(key.location.HashCode(0x7fffffff)) << 1);
+  }
+};
+
+struct VGTGeoFactoryImpl
+{
+  explicit VGTGeoFactoryImpl(double resolution)
+    : tolerance(resolution), infinity(resolution * 1.0e13), modelSize(resolution * 1.0e9)
+  {
+  }
+
+  VGTTolerance tolerance;
+  double infinity;
+  double modelSize;
+  bool closed = false;
+  int lastTag = 0;
+  // The live objects by tag, so in creation order.
+  std::map<int, VGTGeometry*> live;
+  // Every object made here, dead or alive, in creation order: the factory
+  // holds one reference on each until it closes.
+  std::vector<VGTGeometry*> made;
+  // The live wrappers of OCCT objects.
+  std::unordered_map<VGTGeometryKey, VGTGeometry*, VGTGeometryKeyHash> interned;
+};
+
+struct VGTGeoFactoryAccess
+{
+  static VGTGeoFactoryImpl* Impl(const VGTGeoFactory* factory) { return factory->m_impl; }
+};
+
+namespace VGTGeoFactoryInternals
+{
+// Whether new objects can be made in the factory (not null, not closed).
+bool IsOpen(const VGTGeoFactory* factory);
+
+// Registers a new object in the factory: a tag, a place in its walks, and,
+// when its implementation has a key, its place among the interned wrappers.
+// The object's one reference becomes the factory's. A null object (the
+// class allocator ran out) gives null.
+template <class Object>
+Object* Adopt(VGTGeoFactory* factory, Object* object);
+void AdoptObject(VGTGeoFactory* factory, VGTGeometry* object);
+
+// The live wrapper of the OCCT object under the location; null when there
+// is none.
+VGTGeometry* FindInterned(const VGTGeoFactory* factory, const Handle(Standard_Transient)& object,
+                          const TopLoc_Location& location);
+
+// The wrapper of the OCCT curve or surface under the location in the
+// factory: the existing one, else a new one of the kind that the OCCT
+// object has. Null for a null factory, a closed one, or a null object.
+VGTCurve* InternCurve(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve,
+                      const TopLoc_Location& location = TopLoc_Location());
+VGTSurface* InternSurface(VGTGeoFactory* factory, const Handle(Geom_Surface)& surface,
+                          const TopLoc_Location& location = TopLoc_Location());
+
+// Records that `user` is built on `support` (both live, of one factory), so
+// that the support stays while the user lives and goes with it on a removal
+// with flag 1.
+void AddSupport(VGTGeometry* user, VGTGeometry* support);
+
+// An unbounded parameter range cut to the factory's infinity.
+double ClampToInfinity(const VGTGeoFactory* factory, double parameter);
+}  // namespace VGTGeoFactoryInternals
+
+template <class Object>
+Object* VGTGeoFactoryInternals::Adopt(VGTGeoFactory* factory, Object* object)
+{
+  if (object)
+    AdoptObject(factory, object);
+  return object;
+}
+
+#endif

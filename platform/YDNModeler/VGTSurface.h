@@ -1,0 +1,82 @@
+#ifndef VGTSurface_H
+#define VGTSurface_H
+
+#include "VGTGeometry.h"
+#include "VGTMathPoint.h"
+#include "VGTMathVector.h"
+#include "VGTSurLimits.h"
+
+struct VGTSurfaceImpl;
+
+// {3CD92B2D-9E80-45EA-A709-15CCF6EA3BD6}
+extern const IID IID_VGTSurface;
+
+// A surface of a factory. The kinds with classes of their own are planes,
+// elementary surfaces (cylinders, cones, spheres, tori), NURBS surfaces
+// (OCCT's B-spline and Bezier surfaces), offset surfaces and surfaces of
+// revolution; draft and fillet surfaces have classes but OCCT has no such
+// kinds, so no object is ever of them. A surface of any other kind (OCCT's
+// trimmed surfaces and linear extrusions) is a plain VGTSurface and answers
+// the surface type code.
+//
+// Parameters are the surface's own (u, v). Like curves, a surface keeps its
+// current limits and its maximal limits, each read and set independently;
+// unbounded directions reach the factory's infinity.
+//
+// Every query raises a VGTGeometryError once the surface is removed, except
+// the links (GetUnderlyingSurface, GetBaseSurface), which answer null.
+class VGTSurface : public VGTGeometry
+{
+  VGTDeclareClass(VGTSurface)
+
+  // The count of solutions an inversion found.
+  enum VGTSolutionDiagnostic
+  {
+    NoSolution = 0,
+    OneSolution = 1,
+    SeveralSolutions = 2
+  };
+
+  unsigned int GetTypeCode() const override;
+
+  void GetLimits(VGTSurLimits& limits) const;
+  void SetLimits(const VGTSurLimits& limits);
+  void GetMaxLimits(VGTSurLimits& limits) const;
+  void SetMaxLimits(const VGTSurLimits& limits);
+
+  // The surface's default parameter: the middle of its current limits.
+  VGTSurParam GetParamReference() const;
+  // The parameter of values (u, v).
+  void CreateParam(double u, double v, VGTSurParam& param) const;
+  // The inversion of a point: the parameter of its nearest point on the
+  // surface within the limits given (else the maximal limits). The answer
+  // counts the nearest points (those no farther than the nearest by more
+  // than the factory's resolution); with none the parameter is untouched.
+  VGTSolutionDiagnostic GetParam(const VGTMathPoint& point, VGTSurParam& param,
+                                 const VGTSurLimits* limits = nullptr) const;
+
+  // The point, the first derivatives (along u and v), the second
+  // derivatives (uu, uv, vv) and the normal du x dv (not made unit; null
+  // where the surface is singular) at the parameter.
+  VGTMathPoint EvalPoint(const VGTSurParam& param) const;
+  void EvalFirstDeriv(const VGTSurParam& param, VGTMathVector& du, VGTMathVector& dv) const;
+  void EvalSecondDeriv(const VGTSurParam& param, VGTMathVector& duu, VGTMathVector& duv, VGTMathVector& dvv) const;
+  VGTMathVector EvalNormal(const VGTSurParam& param) const;
+
+  // The underlying-surface link: for a trimmed surface the surface it trims;
+  // for every other surface the surface itself. Null once removed.
+  VGTSurface* GetUnderlyingSurface() const;
+  // The surface an offset surface is offset from; null for any other
+  // surface and once removed.
+  VGTSurface* GetBaseSurface() const;
+
+  explicit VGTSurface(VGTSurfaceImpl* impl);
+
+protected:
+  ~VGTSurface() override = default;
+  VGTSurfaceImpl& SurfaceImpl() const;
+};
+
+VGTDeclareHandle(VGTSurface);
+
+#endif
