@@ -8,7 +8,11 @@
 
 #include "RZQEMoYDNToleranceProvider.h"
 #include "RZQIMoPatternOptimizer.h"
+#include "RZQTestFactory.h"
 #include "RZQTestModelerObjects.h"
+#include "VGTLine.h"
+#include "VGTMathPoint.h"
+#include "VGTTolerance.h"
 #include "VGTMetaClass.h"
 
 namespace
@@ -232,4 +236,25 @@ TEST(RZQEMoYDNToleranceProvider, VirtualOperationsKeepTheirSlotOrder)
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.slot, c.expected);
   }
+}
+
+TEST(RZQEMoYDNToleranceProviderRealObjectsTest, FactoryAndItsCurveAnswerTheFactoryTolerance)
+{
+  RZQTestFactory factory(0.01);
+  VGTLine* line = factory->CreateLine(VGTMathPoint(0, 0, 0), VGTMathPoint(1, 0, 0));
+  ASSERT_TRUE(line);
+  const unsigned long before = RZQTestReferences(factory);
+  for (VGTBaseUnknown* object : {static_cast<VGTBaseUnknown*>(line), static_cast<VGTBaseUnknown*>(factory)})
+  {
+    const RZQIUtToleranceProvider_var provider(object);
+    ASSERT_TRUE(provider);
+    EXPECT_EQ(provider->GetTolerance(), factory->GetToleranceObject());
+    EXPECT_DOUBLE_EQ(provider->GetTolerance()->GetResolution(), 0.01);
+  }
+  EXPECT_EQ(RZQTestReferences(factory), before);
+
+  // A removed curve lies in no factory any more.
+  const RZQIUtToleranceProvider_var provider(line);
+  ASSERT_TRUE(factory->Remove(line));
+  EXPECT_EQ(provider->GetTolerance(), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "VGTCurve.h"
 
+#include <ElCLib.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -57,26 +58,13 @@ VGTGeoFactory* FactoryOf(const VGTGeometry* object)
 VGTCurve* VGTGeoFactoryInternals::InternCurve(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve,
                                              const TopLoc_Location& location)
 {
-  if (!IsOpen(factory) || curve.IsNull())
-    return nullptr;
-  if (VGTGeometry* known = FindInterned(factory, curve, location))
-    return static_cast<VGTCurve*>(known);
-
-  auto* impl = new VGTCurveImpl;
-  impl->key = curve;
-  impl->location = location;
-  impl->curve = location.IsIdentity() ? curve : Handle(Geom_Curve)::DownCast(curve->Transformed(location.Transformation()));
-  const VGTCrvLimits range(VGTCrvParam(ClampToInfinity(factory, impl->curve->FirstParameter())),
-                           VGTCrvParam(ClampToInfinity(factory, impl->curve->LastParameter())));
-  impl->limits = range;
-  impl->maxLimits = range;
-  VGTCurve* made = MakeWrapper(impl);
-  if (!made)
-  {
-    delete impl;
-    return nullptr;
-  }
-  return Adopt(factory, made);
+  auto fill = [&](VGTCurveImpl& impl) {
+    impl.curve = Moved(curve, location);
+    impl.maxLimits = VGTCrvLimits(VGTCrvParam(ClampToInfinity(factory, impl.curve->FirstParameter())),
+                                  VGTCrvParam(ClampToInfinity(factory, impl.curve->LastParameter())));
+    impl.limits = impl.maxLimits;
+  };
+  return Intern<VGTCurve, VGTCurveImpl>(factory, curve, location, fill, MakeWrapper);
 }
 
 VGTCurve::VGTCurve(VGTCurveImpl* impl) : VGTGeometry(impl) {}
@@ -132,6 +120,11 @@ int VGTCurve::GetParam(const VGTMathPoint& point, VGTCrvParam& param) const
     VGTRunOCCT("curve inversion", [&] { return GeomLib_Tool::Parameter(impl.curve, VGTToOCCT(point), resolution, w); });
   if (!found)
     return 0;
+  // OCCT answers a periodic curve's parameter in its own period; the
+  // modeler's is the one within the curve's maximal limits.
+  if (impl.curve->IsPeriodic())
+    w = ElCLib::InPeriod(w, impl.maxLimits.GetLow().GetParam(),
+                         impl.maxLimits.GetLow().GetParam() + impl.curve->Period());
   param.SetParam(w);
   return 1;
 }
@@ -195,14 +188,12 @@ bool VGTCurve::IsClosed() const
 
 VGTCurve* VGTCurve::GetBaseCurve(VGTCrvLimits* limits) const
 {
-  const auto* impl = static_cast<const VGTCurveImpl*>(VGTGeometryAccess::Impl(this));
-  if (!impl || IsNull())
+  const auto* impl = static_cast<const VGTCurveImpl*>(VGTGeometryAccess::LiveImpl(this));
+  if (!impl)
     return nullptr;
-  VGTCurve* base = VGTGeoFactoryInternals::InternCurve(FactoryOf(this), BasisOf(impl->key), impl->location);
-  if (!base)
-    return nullptr;
-  VGTGeoFactoryInternals::AddSupport(const_cast<VGTCurve*>(this), base);
-  if (limits)
+  VGTCurve* base = VGTGeoFactoryInternals::WithSupport(
+    this, VGTGeoFactoryInternals::InternCurve(FactoryOf(this), BasisOf(impl->key), impl->location));
+  if (base && limits)
     *limits = impl->limits;
   return base;
 }

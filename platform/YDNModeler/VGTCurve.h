@@ -47,6 +47,8 @@ class VGTCurve : public VGTGeometry
   double GetParam(const VGTCrvParam& param) const;
   // The parameter of a point that lies on the curve within the factory's
   // resolution: 1 with the parameter written, else 0 (parameter untouched).
+  // On a periodic curve the parameter is the one in the period that starts
+  // at the low end of the maximal limits.
   int GetParam(const VGTMathPoint& point, VGTCrvParam& param) const;
 
   // The point, first and second derivatives at the parameter.

@@ -226,7 +226,7 @@ VGTNurbsCurve* VGTGeoFactory::CreateNurbsCurve(const VGTKnotVector& knots, int& 
     // OCCT refuses the knots, multiplicities, degree or weights.
     return nullptr;
   }
-  isRational = rational ? 1 : 0;
+  isRational = curve->IsRational() ? 1 : 0;
   return static_cast<VGTNurbsCurve*>(VGTGeoFactoryInternals::InternCurve(this, curve));
 }
 
@@ -287,7 +287,7 @@ VGTGeometry* VGTGeoFactoryInternals::FindInterned(const VGTGeoFactory* factory,
   return found == impl->interned.end() ? nullptr : found->second;
 }
 
-void VGTGeoFactoryInternals::AddSupport(VGTGeometry* user, VGTGeometry* support)
+void VGTGeoFactoryInternals::AddSupport(const VGTGeometry* user, VGTGeometry* support)
 {
   VGTGeometryImpl* data = VGTGeometryAccess::Impl(user);
   VGTGeometryImpl* used = support ? VGTGeometryAccess::Impl(support) : nullptr;

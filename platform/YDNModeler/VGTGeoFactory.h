@@ -75,8 +75,9 @@ class VGTGeoFactory : public VGTIYDNContainer
   // The NURBS curve on the knots through the control points. `isRational`
   // asks for a rational curve when it is not 0 on entry; a curve is rational
   // too when `weights` (one per control point) are given and not all equal.
-  // On return it tells which the curve is. Weights are needed for a rational
-  // curve. `verification` is accepted for the modeler's form of the call:
+  // Weights are needed for a rational curve. On return `isRational` tells
+  // which the curve is: with all weights equal it is polynomial whatever was
+  // asked (OCCT drops such weights). `verification` is accepted for the modeler's form of the call:
   // the input is always checked. Null when the knots, control points and
   // weights make no curve (counts that do not match, knots out of order,
   // a weight not positive).

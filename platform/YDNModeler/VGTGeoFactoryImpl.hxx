@@ -96,8 +96,14 @@ VGTSurface* InternSurface(VGTGeoFactory* factory, const Handle(Geom_Surface)& su
 
 // Records that `user` is built on `support` (both live, of one factory), so
 // that the support stays while the user lives and goes with it on a removal
-// with flag 1.
-void AddSupport(VGTGeometry* user, VGTGeometry* support);
+// with flag 1. Answers the support (null stays null).
+void AddSupport(const VGTGeometry* user, VGTGeometry* support);
+template <class Support>
+Support* WithSupport(const VGTGeometry* user, Support* support)
+{
+  AddSupport(user, support);
+  return support;
+}
 
 // An unbounded parameter range cut to the factory's infinity.
 double ClampToInfinity(const VGTGeoFactory* factory, double parameter);
@@ -110,5 +116,41 @@ Object* VGTGeoFactoryInternals::Adopt(VGTGeoFactory* factory, Object* object)
     AdoptObject(factory, object);
   return object;
 }
+
+namespace VGTGeoFactoryInternals
+{
+// The OCCT geometry moved by the location (itself for none).
+template <class Geometry>
+Handle(Geometry) Moved(const Handle(Geometry)& geometry, const TopLoc_Location& location)
+{
+  if (location.IsIdentity())
+    return geometry;
+  return Handle(Geometry)::DownCast(geometry->Transformed(location.Transformation()));
+}
+
+// What InternCurve and InternSurface share: the live wrapper of the OCCT
+// object under the location, else a new implementation keyed by them,
+// filled by `fill`, wrapped by `make` and adopted by the factory.
+template <class Wrapper, class Impl, class Fill, class Make>
+Wrapper* Intern(VGTGeoFactory* factory, const Handle(Standard_Transient)& key, const TopLoc_Location& location,
+                Fill fill, Make make)
+{
+  if (!IsOpen(factory) || key.IsNull())
+    return nullptr;
+  if (VGTGeometry* known = FindInterned(factory, key, location))
+    return static_cast<Wrapper*>(known);
+  auto* impl = new Impl;
+  impl->key = key;
+  impl->location = location;
+  fill(*impl);
+  Wrapper* made = make(impl);
+  if (!made)
+  {
+    delete impl;
+    return nullptr;
+  }
+  return Adopt(factory, made);
+}
+}  // namespace VGTGeoFactoryInternals
 
 #endif

@@ -72,6 +72,12 @@ struct VGTGeometryAccess
 {
   // The object's OCCT side; null once it is removed.
   static VGTGeometryImpl* Impl(const VGTGeometry* object) { return object->m_impl; }
+  // The same for an object that is alive in an open factory; null for null,
+  // a removed object or one whose factory closed.
+  static VGTGeometryImpl* LiveImpl(const VGTGeometry* object)
+  {
+    return object && !object->IsNull() ? object->m_impl : nullptr;
+  }
   // The factory that made the object, also once it is removed; null after
   // the factory closed.
   static VGTGeoFactory* Factory(const VGTGeometry* object) { return object->m_factory; }

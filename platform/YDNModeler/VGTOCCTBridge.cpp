@@ -16,16 +16,12 @@ VGTSurface* VGTMakeSurfaceFromGeom(VGTGeoFactory* factory, const Handle(Geom_Sur
 
 Handle(Geom_Curve) VGTGeomCurveOf(const VGTCurve* curve)
 {
-  const auto* impl = curve ? static_cast<const VGTCurveImpl*>(VGTGeometryAccess::Impl(curve)) : nullptr;
-  if (!impl || curve->IsNull())
-    return Handle(Geom_Curve)();
-  return impl->curve;
+  const auto* impl = static_cast<const VGTCurveImpl*>(VGTGeometryAccess::LiveImpl(curve));
+  return impl ? impl->curve : Handle(Geom_Curve)();
 }
 
 Handle(Geom_Surface) VGTGeomSurfaceOf(const VGTSurface* surface)
 {
-  const auto* impl = surface ? static_cast<const VGTSurfaceImpl*>(VGTGeometryAccess::Impl(surface)) : nullptr;
-  if (!impl || surface->IsNull())
-    return Handle(Geom_Surface)();
-  return impl->surface;
+  const auto* impl = static_cast<const VGTSurfaceImpl*>(VGTGeometryAccess::LiveImpl(surface));
+  return impl ? impl->surface : Handle(Geom_Surface)();
 }

@@ -53,44 +53,28 @@ VGTSurface* MakeWrapper(VGTSurfaceImpl* impl)
   return new VGTSurface(impl);
 }
 
-// The surface the link leads to from the wrapper; null when it is the
-// wrapper itself.
+// The surface that `from` is built on: the wrapper of the OCCT surface
+// under from's location, recorded as its support.
 VGTSurface* Linked(const VGTSurface* from, const Handle(Geom_Surface)& to)
 {
-  const auto* impl = static_cast<const VGTSurfaceImpl*>(VGTGeometryAccess::Impl(from));
-  VGTSurface* linked = VGTGeoFactoryInternals::InternSurface(VGTGeometryAccess::Factory(from), to, impl->location);
-  if (linked)
-    VGTGeoFactoryInternals::AddSupport(const_cast<VGTSurface*>(from), linked);
-  return linked;
+  const TopLoc_Location& location = VGTGeometryAccess::Impl(from)->location;
+  return VGTGeoFactoryInternals::WithSupport(
+    from, VGTGeoFactoryInternals::InternSurface(VGTGeometryAccess::Factory(from), to, location));
 }
 }  // namespace
 
 VGTSurface* VGTGeoFactoryInternals::InternSurface(VGTGeoFactory* factory, const Handle(Geom_Surface)& surface,
                                                  const TopLoc_Location& location)
 {
-  if (!IsOpen(factory) || surface.IsNull())
-    return nullptr;
-  if (VGTGeometry* known = FindInterned(factory, surface, location))
-    return static_cast<VGTSurface*>(known);
-
-  auto* impl = new VGTSurfaceImpl;
-  impl->key = surface;
-  impl->location = location;
-  impl->surface =
-    location.IsIdentity() ? surface : Handle(Geom_Surface)::DownCast(surface->Transformed(location.Transformation()));
-  double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
-  impl->surface->Bounds(u1, u2, v1, v2);
-  const VGTSurLimits box(ClampToInfinity(factory, u1), ClampToInfinity(factory, v1), ClampToInfinity(factory, u2),
-                         ClampToInfinity(factory, v2));
-  impl->limits = box;
-  impl->maxLimits = box;
-  VGTSurface* made = MakeWrapper(impl);
-  if (!made)
-  {
-    delete impl;
-    return nullptr;
-  }
-  return Adopt(factory, made);
+  auto fill = [&](VGTSurfaceImpl& impl) {
+    impl.surface = Moved(surface, location);
+    double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
+    impl.surface->Bounds(u1, u2, v1, v2);
+    impl.maxLimits = VGTSurLimits(ClampToInfinity(factory, u1), ClampToInfinity(factory, v1),
+                                  ClampToInfinity(factory, u2), ClampToInfinity(factory, v2));
+    impl.limits = impl.maxLimits;
+  };
+  return Intern<VGTSurface, VGTSurfaceImpl>(factory, surface, location, fill, MakeWrapper);
 }
 
 VGTSurface::VGTSurface(VGTSurfaceImpl* impl) : VGTGeometry(impl) {}
@@ -200,8 +184,8 @@ VGTMathVector VGTSurface::EvalNormal(const VGTSurParam& param) const
 
 VGTSurface* VGTSurface::GetUnderlyingSurface() const
 {
-  const auto* impl = static_cast<const VGTSurfaceImpl*>(VGTGeometryAccess::Impl(this));
-  if (!impl || IsNull())
+  const VGTGeometryImpl* impl = VGTGeometryAccess::LiveImpl(this);
+  if (!impl)
     return nullptr;
   if (Handle(Geom_RectangularTrimmedSurface) trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(impl->key))
     return Linked(this, trimmed->BasisSurface());
@@ -210,10 +194,7 @@ VGTSurface* VGTSurface::GetUnderlyingSurface() const
 
 VGTSurface* VGTSurface::GetBaseSurface() const
 {
-  const auto* impl = static_cast<const VGTSurfaceImpl*>(VGTGeometryAccess::Impl(this));
-  if (!impl || IsNull())
-    return nullptr;
-  if (Handle(Geom_OffsetSurface) offset = Handle(Geom_OffsetSurface)::DownCast(impl->key))
-    return Linked(this, offset->BasisSurface());
-  return nullptr;
+  const VGTGeometryImpl* impl = VGTGeometryAccess::LiveImpl(this);
+  Handle(Geom_OffsetSurface) offset = impl ? Handle(Geom_OffsetSurface)::DownCast(impl->key) : nullptr;
+  return offset ? Linked(this, offset->BasisSurface()) : nullptr;
 }

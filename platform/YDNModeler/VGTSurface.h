@@ -48,10 +48,12 @@ class VGTSurface : public VGTGeometry
   VGTSurParam GetParamReference() const;
   // The parameter of values (u, v).
   void CreateParam(double u, double v, VGTSurParam& param) const;
-  // The inversion of a point: the parameter of its nearest point on the
-  // surface within the limits given (else the maximal limits). The answer
-  // counts the nearest points (those no farther than the nearest by more
-  // than the factory's resolution); with none the parameter is untouched.
+  // The inversion of a point: the parameter of its nearest orthogonal foot
+  // on the surface within the limits given (else the maximal limits). The
+  // answer counts the nearest feet (those no farther than the nearest by
+  // more than the factory's resolution). With no foot in the limits (or
+  // infinitely many, as for a point on a cylinder's axis, where OCCT gives
+  // none) the answer is NoSolution and the parameter is untouched.
   VGTSolutionDiagnostic GetParam(const VGTMathPoint& point, VGTSurParam& param,
                                  const VGTSurLimits* limits = nullptr) const;
 
