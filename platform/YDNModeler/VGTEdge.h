@@ -35,9 +35,9 @@ class VGTEdge : public VGTCell
 
   // The edge's side in the face: its orientation in the face's loop, as
   // OCCT has it in the face taken FORWARD (1 or -1). An edge that bounds
-  // the face twice (a seam) answers its first occurrence in the face's
-  // loops. 0 when the edge does not bound the face or lies inside it
-  // (INTERNAL or EXTERNAL).
+  // the face twice (a seam) answers its first occurrence in OCCT's order of
+  // the face (VGTBody::GetEdgeFaces gives both). 0 when the edge does not
+  // bound the face or lies inside it (INTERNAL or EXTERNAL).
   short GetSide(const VGTFace* face) const;
 
   // The modeler's convexity of the edge between two faces that it bounds in

@@ -1,8 +1,17 @@
 // Body operations of the library.
 
+#include "RZQMoBody.h"
+
 #include "RZQMoYDNMessageKeys.h"
 #include "RZQUtDebugVariableBool.h"
+#include "VGTBody.h"
+#include "VGTCell.h"
+#include "VGTDomain.h"
+#include "VGTGeometricType.h"
 #include "VGTUnicodeString.h"
+#include "VGTWire.h"
+#include "VGTYDNValidObject.h"
+#include "YDNTkCompatCtx.h"
 
 static const VGTUnicodeString sDebugVolatile("DebugVolatile");
 
@@ -12,16 +21,6 @@ static RZQUtDebugVariableBool sYDNBodyCheck("YDN Body Check", false,
 // Face patterns run in the modeler's face pattern mode.
 static RZQUtDebugVariableBool sUseYDNFacePatternMode("Use YDN Face Pattern Mode", true,
                                                      "RZQKernelUtilities/RZQMoYDNUtilities.m/src/RZQMoBody.cpp", 189);
-
-#include "RZQMoBody.h"
-
-#include "VGTBody.h"
-#include "VGTCell.h"
-#include "VGTDomain.h"
-#include "VGTGeometricType.h"
-#include "VGTWire.h"
-#include "VGTYDNValidObject.h"
-#include "YDNTkCompatCtx.h"
 
 namespace
 {
