@@ -19,10 +19,7 @@ namespace
 {
 const VGTBodyImpl& BodyImpl(const VGTBody* body)
 {
-  const VGTGeometryImpl* impl = VGTGeometryAccess::LiveImpl(body);
-  if (!impl)
-    VGTGeometryError::Raise("the object was removed from its factory", __FILE__, __LINE__);
-  return static_cast<const VGTBodyImpl&>(*impl);
+  return LiveImplOf<VGTBodyImpl>(body);
 }
 
 // The position of the cell among the body's cells of the dimension, or -1.
@@ -63,11 +60,7 @@ int VGTBody::GetNbDomains() const
 
 VGTDomain* VGTBody::GetDomain(int index, short* orientation) const
 {
-  const VGTBodyImpl& impl = BodyImpl(this);
-  const bool inRange = index >= 1 && index <= static_cast<int>(impl.domains.size());
-  if (orientation)
-    *orientation = inRange ? 1 : 0;
-  return inRange ? impl.domains[index - 1] : nullptr;
+  return OneBased(BodyImpl(this).domains, index, orientation);
 }
 
 int VGTBody::GetDimension(bool* oneDimension) const

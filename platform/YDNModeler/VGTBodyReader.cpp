@@ -103,10 +103,7 @@ VGTBody* NewBody(VGTGeoFactory* factory, const TopoDS_Shape& shape)
     impl->keys[impl->keyCount++] = KeyOf(impl->shape, VGTShapeRole::Body);
   VGTBody* body = File(factory, new VGTBody(impl), impl);
   if (body)
-  {
-    std::vector<VGTGeometry*> supports(domains.begin(), domains.end());
-    AddSupports(body, supports.data(), supports.size());
-  }
+    AddSupports(body, domains);
   return body;
 }
 
@@ -309,19 +306,13 @@ private:
 
 VGTBodyImpl& VGTTopologyInternals::Map(const VGTBody* body)
 {
-  VGTGeometryImpl* data = VGTGeometryAccess::LiveImpl(body);
-  if (!data)
-    VGTGeometryError::Raise("the object was removed from its factory", __FILE__, __LINE__);
-  auto& impl = static_cast<VGTBodyImpl&>(*data);
+  auto& impl = LiveImplOf<VGTBodyImpl>(body);
   if (impl.mapped)
     return impl;
   Mapper(impl).Run();
   impl.mapped = true;
   for (const std::vector<VGTCell*>& cells : impl.cells)
-  {
-    std::vector<VGTGeometry*> supports(cells.begin(), cells.end());
-    AddSupports(body, supports.data(), supports.size());
-  }
+    AddSupports(body, cells);
   return impl;
 }
 
@@ -334,8 +325,7 @@ VGTBody* VGTTopologyInternals::ReadBody(VGTGeoFactory* factory, const TopoDS_Sha
     body = NewBody(factory, shape);
   if (body && complete)
   {
-    Map(body);
-    static_cast<VGTBodyImpl*>(VGTGeometryAccess::LiveImpl(body))->completed = true;
+    Map(body).completed = true;
   }
   return body;
 }

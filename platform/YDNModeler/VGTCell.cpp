@@ -52,17 +52,15 @@ int VGTCell::GetNbDomains() const
 
 VGTDomain* VGTCell::GetDomain(int index, short* orientation) const
 {
-  VGTDomain* domain = nullptr;
-  if (index >= 1 && index <= GetNbDomains())
+  switch (GetTypeCode())
   {
-    if (GetTypeCode() == VGTFaceType)
-      domain = Loops(this).loops[index - 1];
-    else
-      domain = Shells(this).shells[index - 1];
+    case VGTFaceType:
+      return OneBased(Loops(this).loops, index, orientation);
+    case VGTVolumeType:
+      return OneBased(Shells(this).shells, index, orientation);
+    default:
+      return OneBased(std::vector<VGTDomain*>(), index, orientation);
   }
-  if (orientation)
-    *orientation = domain ? 1 : 0;
-  return domain;
 }
 
 void VGTCell::GetAllCells(VGTListPtrVGTCell& cells, int dimension) const

@@ -154,10 +154,10 @@ int VGTDomain::GetNbCells() const
 VGTCell* VGTDomain::GetCell(int index, short* orientation) const
 {
   const VGTDomainImpl& impl = Cells(this);
-  const bool inRange = index >= 1 && index <= static_cast<int>(impl.cells.size());
+  VGTCell* cell = OneBased(impl.cells, index);
   if (orientation)
-    *orientation = inRange ? impl.orientations[index - 1] : 0;
-  return inRange ? impl.cells[index - 1] : nullptr;
+    *orientation = cell ? impl.orientations[index - 1] : 0;
+  return cell;
 }
 
 short VGTDomain::GetOrientation(const VGTCell* cell) const

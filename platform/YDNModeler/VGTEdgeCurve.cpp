@@ -39,23 +39,14 @@ VGTPCurve* MakePCurve(VGTGeoFactory* factory, const VGTEdgeCurveImpl& edge, cons
   impl->pcurve = pcurve;
   impl->surfaceKey = surface;
   impl->surfaceLocation = location;
-  auto* made = new VGTPCurve(impl);
-  if (!made)
-  {
-    delete impl;
-    return nullptr;
-  }
-  return VGTGeoFactoryInternals::Adopt(factory, made);
+  return AdoptNew(factory, new VGTPCurve(impl), impl);
 }
 
 // The p-curves OCCT keeps on the edge, in its order; on a closed surface
 // the curve of the FORWARD edge comes before that of the REVERSED one.
 VGTEdgeCurveImpl& PCurves(const VGTEdgeCurve* curve)
 {
-  VGTGeometryImpl* data = VGTGeometryAccess::LiveImpl(curve);
-  if (!data)
-    VGTGeometryError::Raise("the object was removed from its factory", __FILE__, __LINE__);
-  auto& impl = static_cast<VGTEdgeCurveImpl&>(*data);
+  auto& impl = LiveImplOf<VGTEdgeCurveImpl>(curve);
   if (impl.pcurvesRead)
     return impl;
   VGTGeoFactory* factory = VGTGeometryAccess::Factory(curve);
@@ -72,8 +63,7 @@ VGTEdgeCurveImpl& PCurves(const VGTEdgeCurve* curve)
       impl.pcurves.push_back(
         MakePCurve(factory, impl, representation->PCurve2(), representation->Surface(), location));
   }
-  std::vector<VGTGeometry*> supports(impl.pcurves.begin(), impl.pcurves.end());
-  AddSupports(curve, supports.data(), supports.size());
+  AddSupports(curve, impl.pcurves);
   impl.pcurvesRead = true;
   return impl;
 }
@@ -95,13 +85,7 @@ VGTEdgeCurve* VGTTopologyInternals::MakeEdgeCurve(VGTGeoFactory* factory, const 
   SetRange(*impl, first, last);
   impl->edge = edge;
   impl->basis = basis;
-  auto* made = new VGTEdgeCurve(impl);
-  if (!made)
-  {
-    delete impl;
-    return nullptr;
-  }
-  return VGTGeoFactoryInternals::Adopt(factory, made);
+  return AdoptNew(factory, new VGTEdgeCurve(impl), impl);
 }
 
 VGTEdgeCurve::VGTEdgeCurve(VGTEdgeCurveImpl* impl) : VGTCurve(impl) {}
@@ -118,8 +102,7 @@ int VGTEdgeCurve::GetNbPCurves() const
 
 VGTPCurve* VGTEdgeCurve::GetPCurve(int index) const
 {
-  const VGTEdgeCurveImpl& impl = PCurves(this);
-  return index >= 1 && index <= static_cast<int>(impl.pcurves.size()) ? impl.pcurves[index - 1] : nullptr;
+  return OneBased(PCurves(this).pcurves, index);
 }
 
 VGTPCurve* VGTEdgeCurve::GetPCurve(const VGTFace* face, short side) const

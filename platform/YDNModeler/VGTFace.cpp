@@ -39,8 +39,7 @@ VGTFaceImpl& VGTTopologyInternals::Loops(const VGTCell* face)
     impl.loops.push_back(static_cast<VGTLoop*>(loop));
     impl.positions.push_back(wires == 1 || it.Value().IsSame(outer) ? 1 : -1);
   }
-  std::vector<VGTGeometry*> supports(impl.loops.begin(), impl.loops.end());
-  AddSupports(face, supports.data(), supports.size());
+  AddSupports(face, impl.loops);
   impl.loopsRead = true;
   return impl;
 }

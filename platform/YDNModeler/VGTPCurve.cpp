@@ -16,12 +16,9 @@ VGTImplementClass(VGTPCurve, VGTCurve, "VGTYDNObject", "YDNModeler", IID_VGTPCur
 
 namespace
 {
-const VGTPCurveImpl& PCurveImpl(const VGTPCurve* curve)
+VGTPCurveImpl& PCurveImpl(const VGTPCurve* curve)
 {
-  const VGTGeometryImpl* data = VGTGeometryAccess::LiveImpl(curve);
-  if (!data)
-    VGTGeometryError::Raise("the object was removed from its factory", __FILE__, __LINE__);
-  return static_cast<const VGTPCurveImpl&>(*data);
+  return VGTTopologyInternals::LiveImplOf<VGTPCurveImpl>(curve);
 }
 }  // namespace
 
@@ -46,9 +43,9 @@ unsigned int VGTPCurve::GetTypeCode() const
 
 VGTSurface* VGTPCurve::GetSurface() const
 {
-  const VGTPCurveImpl& impl = PCurveImpl(this);
+  VGTPCurveImpl& impl = PCurveImpl(this);
   if (!impl.surface)
-    const_cast<VGTPCurveImpl&>(impl).surface = VGTGeoFactoryInternals::WithSupport(
+    impl.surface = VGTGeoFactoryInternals::WithSupport(
       this,
       VGTGeoFactoryInternals::InternSurface(VGTGeometryAccess::Factory(this), impl.surfaceKey, impl.surfaceLocation));
   return impl.surface;

@@ -203,26 +203,17 @@ void VGTTopologyInternals::AddSupports(const VGTGeometry* user, VGTGeometry* con
     }
 }
 
-namespace
-{
-[[noreturn]] void RaiseRemoved()
+void VGTTopologyInternals::RaiseRemoved()
 {
   VGTGeometryError::Raise("the object was removed from its factory", __FILE__, __LINE__);
 }
-}  // namespace
 
 VGTCellImpl& VGTTopologyInternals::CellImpl(const VGTCell* cell)
 {
-  VGTGeometryImpl* impl = VGTGeometryAccess::LiveImpl(cell);
-  if (!impl)
-    RaiseRemoved();
-  return static_cast<VGTCellImpl&>(*impl);
+  return LiveImplOf<VGTCellImpl>(cell);
 }
 
 VGTDomainImpl& VGTTopologyInternals::DomainImpl(const VGTDomain* domain)
 {
-  VGTGeometryImpl* impl = VGTGeometryAccess::LiveImpl(domain);
-  if (!impl)
-    RaiseRemoved();
-  return static_cast<VGTDomainImpl&>(*impl);
+  return LiveImplOf<VGTDomainImpl>(domain);
 }

@@ -208,13 +208,53 @@ VGTBody* ReadBody(VGTGeoFactory* factory, const TopoDS_Shape& shape, bool comple
 VGTBodyImpl& Map(const VGTBody* body);
 
 // Records that `user` is built on each of the supports, which must be live
-// objects of its factory not yet recorded for it.
+// objects of its factory not yet recorded for it (null entries are passed
+// over).
 void AddSupports(const VGTGeometry* user, VGTGeometry* const* supports, std::size_t count);
+template <class Support>
+void AddSupports(const VGTGeometry* user, const std::vector<Support*>& supports)
+{
+  const std::vector<VGTGeometry*> objects(supports.begin(), supports.end());
+  AddSupports(user, objects.data(), objects.size());
+}
 
-// The implementations of live objects; they raise a VGTGeometryError for a
+// Adopts a new modeler object of no key into the factory; when the class
+// allocator gave none, deletes the implementation and answers null.
+template <class Object, class Impl>
+Object* AdoptNew(VGTGeoFactory* factory, Object* made, Impl* impl)
+{
+  if (!made)
+  {
+    delete impl;
+    return nullptr;
+  }
+  return VGTGeoFactoryInternals::Adopt(factory, made);
+}
+
+// The implementation of a live object; raises a VGTGeometryError for a
 // removed object.
+[[noreturn]] void RaiseRemoved();
+template <class Impl>
+Impl& LiveImplOf(const VGTGeometry* object)
+{
+  VGTGeometryImpl* impl = VGTGeometryAccess::LiveImpl(object);
+  if (!impl)
+    RaiseRemoved();
+  return static_cast<Impl&>(*impl);
+}
 VGTCellImpl& CellImpl(const VGTCell* cell);
 VGTDomainImpl& DomainImpl(const VGTDomain* domain);
+
+// The item at the 1-based index, null out of range; the orientation, when
+// asked, is `inRange` for an item and 0 for none.
+template <class T>
+T* OneBased(const std::vector<T*>& items, int index, short* orientation = nullptr, short inRange = 1)
+{
+  const bool found = index >= 1 && index <= static_cast<int>(items.size());
+  if (orientation)
+    *orientation = found ? inRange : 0;
+  return found ? items[index - 1] : nullptr;
+}
 
 // What cells and domains are made of, read from OCCT on first use.
 VGTFaceImpl& Loops(const VGTCell* face);

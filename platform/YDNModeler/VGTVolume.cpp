@@ -37,8 +37,7 @@ VGTVolumeImpl& VGTTopologyInternals::Shells(const VGTCell* volume)
   }
   for (const TopoDS_Shape& shell : shells)
     impl.shells.push_back(static_cast<VGTShell*>(InternDomain(impl.factory, shell, VGTShapeRole::Shell)));
-  std::vector<VGTGeometry*> supports(impl.shells.begin(), impl.shells.end());
-  AddSupports(volume, supports.data(), supports.size());
+  AddSupports(volume, impl.shells);
   impl.shellsRead = true;
   return impl;
 }
