@@ -104,15 +104,19 @@ TEST(RZQMoBodyTest, InvalidBodiesAreOfNoType)
     RZQTestFactory closed;
     orphan = VGTMakeBodyFromShape(closed, RZQTestBox());
   }
+  // The shell and wire tests read the domains without the validity test:
+  // a body that is not completed answers them; a removed one has no
+  // domains left, and no error comes out.
   const struct
   {
     const char* name;
     VGTBody* body;
+    unsigned char shell;
   } cases[] = {
-    {"null", nullptr},
-    {"removed", held},
-    {"not completed", open},
-    {"of a closed factory", orphan},
+    {"null", nullptr, 0},
+    {"removed", held, 0},
+    {"not completed", open, 1},
+    {"of a closed factory", orphan, 0},
   };
   for (const auto& c : cases)
   {
@@ -121,6 +125,9 @@ TEST(RZQMoBodyTest, InvalidBodiesAreOfNoType)
     EXPECT_EQ(RZQMoBody::IsSolid(c.body), 0);
     EXPECT_EQ(RZQMoBody::IsSheet(c.body), 0);
     EXPECT_FALSE(RZQMoBody::IsValidObject(c.body));
+    EXPECT_EQ(RZQMoBody::IsShell(c.body, 1), c.shell);
+    EXPECT_EQ(RZQMoBody::IsWire(c.body, nullptr, true), 0);
+    EXPECT_EQ(RZQMoBody::GetWire(c.body, nullptr, true), nullptr);
   }
   EXPECT_EQ(RZQMoBody::IsShell(nullptr, 0), 0);
   unsigned char closed = 1;

@@ -936,21 +936,53 @@ TEST(VGTTopologyTest, HandlesOutliveTheirFactory)
 {
   VGTBody_var body;
   VGTFace_var face;
+  VGTEdge_var edge;
   VGTEdgeCurve_var curve;
+  VGTShell_var shell;
   {
     RZQTestFactory factory;
     body = VGTMakeBodyFromShape(factory, RZQTestPlateWithHole());
     face = static_cast<VGTFace*>(CellsOf(body, 2)[0]);
-    curve = static_cast<VGTEdge*>(CellsOf(body, 1)[0])->GetCurve();
+    edge = static_cast<VGTEdge*>(CellsOf(body, 1)[0]);
+    curve = edge->GetCurve();
     curve->GetPCurve(1)->GetSurface();
+    shell = body->GetFaceShell(face);
   }
   EXPECT_TRUE(body->IsNull());
   EXPECT_TRUE(face->IsNull());
   EXPECT_TRUE(curve->IsNull());
   EXPECT_TRUE(VGTShapeOf(body).IsNull());
   EXPECT_TRUE(VGTShapeOf(face).IsNull());
-  EXPECT_EQ(RZQTestModelerErrorKind([&] { body->GetNbDomains(); }), "VGTGeometryError");
-  EXPECT_EQ(RZQTestModelerErrorKind([&] { face->GetSurface(); }), "VGTGeometryError");
+  // Dead objects answer as empty ones; what computes on OCCT raises.
+  EXPECT_EQ(body->GetNbDomains(), 0);
+  EXPECT_EQ(body->GetDomain(1), nullptr);
+  bool one = true;
+  EXPECT_EQ(body->GetDimension(&one), -1);
+  EXPECT_FALSE(one);
+  EXPECT_TRUE(CellsOf(body, 2).empty());
+  EXPECT_FALSE(body->Contains(face));
+  EXPECT_EQ(body->GetFaceShell(face), nullptr);
+  EXPECT_EQ(face->GetSurface(), nullptr);
+  EXPECT_EQ(face->GetNbDomains(), 0);
+  EXPECT_EQ(face->GetDomain(1), nullptr);
+  EXPECT_EQ(edge->GetCurve(), nullptr);
+  VGTVertex *from = reinterpret_cast<VGTVertex*>(1), *to = reinterpret_cast<VGTVertex*>(1);
+  edge->GetVertices(from, to);
+  EXPECT_EQ(from, nullptr);
+  EXPECT_EQ(to, nullptr);
+  EXPECT_EQ(edge->GetSide(face), 0);
+  EXPECT_EQ(curve->GetNbPCurves(), 0);
+  EXPECT_EQ(curve->GetPCurve(1), nullptr);
+  EXPECT_EQ(shell->GetNbCells(), 0);
+  EXPECT_EQ(shell->GetCell(1), nullptr);
+  EXPECT_FALSE(shell->IsClosed());
+  VGTCrvParam low, high;
+  EXPECT_EQ(RZQTestModelerErrorKind([&] { edge->GetLimits(low, high); }), "VGTGeometryError");
+  short sharpness = 0, convexity = 0;
+  EXPECT_EQ(RZQTestModelerErrorKind([&] {
+              edge->GetConvexity(nullptr, body, face, face, sharpness, convexity, 0.0087266463);
+            }),
+            "VGTGeometryError");
   VGTYDNObject_Invalidity invalidity = 0;
   VGTYDNValidObject(body, invalidity);
   EXPECT_EQ(invalidity, VGTYDNObjectRemoved);

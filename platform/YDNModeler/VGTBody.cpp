@@ -17,6 +17,8 @@ using namespace VGTTopologyInternals;
 
 namespace
 {
+const std::vector<VGTDomain*> sNoDomains;
+
 const VGTBodyImpl& BodyImpl(const VGTBody* body)
 {
   return LiveImplOf<VGTBodyImpl>(body);
@@ -55,20 +57,20 @@ bool VGTBody::IsCompleted() const
 
 int VGTBody::GetNbDomains() const
 {
-  return static_cast<int>(BodyImpl(this).domains.size());
+  return IsLive(this) ? static_cast<int>(BodyImpl(this).domains.size()) : 0;
 }
 
 VGTDomain* VGTBody::GetDomain(int index, short* orientation) const
 {
-  return OneBased(BodyImpl(this).domains, index, orientation);
+  return OneBased(IsLive(this) ? BodyImpl(this).domains : sNoDomains, index, orientation);
 }
 
 int VGTBody::GetDimension(bool* oneDimension) const
 {
-  const VGTBodyImpl& impl = BodyImpl(this);
+  const std::vector<VGTDomain*>& domains = IsLive(this) ? BodyImpl(this).domains : sNoDomains;
   int highest = -1;
-  bool one = !impl.domains.empty();
-  for (const VGTDomain* domain : impl.domains)
+  bool one = !domains.empty();
+  for (const VGTDomain* domain : domains)
   {
     const int dimension = domain->GetDimension();
     one = one && (highest < 0 || dimension == highest);
@@ -82,27 +84,28 @@ int VGTBody::GetDimension(bool* oneDimension) const
 void VGTBody::GetAllCells(VGTListPtrVGTCell& cells, int dimension) const
 {
   cells.RemoveAll();
-  if (dimension < 0 || dimension > 3)
-  {
-    BodyImpl(this);
+  if (dimension < 0 || dimension > 3 || !IsLive(this))
     return;
-  }
   for (VGTCell* cell : Map(this).cells[dimension])
     cells.Append(cell);
 }
 
 bool VGTBody::Contains(const VGTCell* cell) const
 {
+  if (!cell || !IsLive(this))
+    return false;
   const VGTBodyImpl& impl = Map(this);
-  return cell && PositionOf(impl, cell, cell->GetDimension()) >= 0;
+  return PositionOf(impl, cell, cell->GetDimension()) >= 0;
 }
 
 void VGTBody::GetEdgeFaces(const VGTEdge* edge, VGTListPtrVGTFace& faces, VGTRawCollVGTLONG32* sides) const
 {
-  const VGTBodyImpl& impl = Map(this);
   faces.RemoveAll();
   if (sides)
     sides->RemoveAll();
+  if (!IsLive(this))
+    return;
+  const VGTBodyImpl& impl = Map(this);
   const int position = PositionOf(impl, edge, 1);
   if (position < 0)
     return;
@@ -116,8 +119,10 @@ void VGTBody::GetEdgeFaces(const VGTEdge* edge, VGTListPtrVGTFace& faces, VGTRaw
 
 void VGTBody::GetVertexEdges(const VGTVertex* vertex, VGTListPtrVGTEdge& edges) const
 {
-  const VGTBodyImpl& impl = Map(this);
   edges.RemoveAll();
+  if (!IsLive(this))
+    return;
+  const VGTBodyImpl& impl = Map(this);
   const int position = PositionOf(impl, vertex, 0);
   if (position < 0)
     return;
@@ -127,9 +132,8 @@ void VGTBody::GetVertexEdges(const VGTVertex* vertex, VGTListPtrVGTEdge& edges) 
 
 VGTShell* VGTBody::GetFaceShell(const VGTFace* face, short* orientation) const
 {
-  const VGTBodyImpl& impl = Map(this);
-  const int position = PositionOf(impl, face, 2);
-  VGTShell* shell = position < 0 ? nullptr : impl.shellOfFace[position];
+  const int position = IsLive(this) ? PositionOf(Map(this), face, 2) : -1;
+  VGTShell* shell = position < 0 ? nullptr : Map(this).shellOfFace[position];
   if (orientation)
     *orientation = shell ? shell->GetOrientation(face) : 0;
   return shell;

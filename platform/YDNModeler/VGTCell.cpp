@@ -38,6 +38,8 @@ int VGTCell::GetDimension() const
 
 int VGTCell::GetNbDomains() const
 {
+  if (!IsLive(this))
+    return 0;
   switch (GetTypeCode())
   {
     case VGTFaceType:
@@ -45,29 +47,32 @@ int VGTCell::GetNbDomains() const
     case VGTVolumeType:
       return static_cast<int>(Shells(this).shells.size());
     default:
-      CellImpl(this);
       return 0;
   }
 }
 
 VGTDomain* VGTCell::GetDomain(int index, short* orientation) const
 {
-  switch (GetTypeCode())
+  switch (IsLive(this) ? GetTypeCode() : VGTCellType)
   {
     case VGTFaceType:
       return OneBased(Loops(this).loops, index, orientation);
     case VGTVolumeType:
       return OneBased(Shells(this).shells, index, orientation);
     default:
-      return OneBased(std::vector<VGTDomain*>(), index, orientation);
+    {
+      static const std::vector<VGTDomain*> none;
+      return OneBased(none, index, orientation);
+    }
   }
 }
 
 void VGTCell::GetAllCells(VGTListPtrVGTCell& cells, int dimension) const
 {
   const int own = GetDimension();
-  CellImpl(this);
   VGTUniqueCells unique(cells);
+  if (!IsLive(this))
+    return;
   if (dimension == own)
     unique.Add(const_cast<VGTCell*>(this));
   if (dimension < 0 || dimension >= own)

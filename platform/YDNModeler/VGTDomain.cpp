@@ -148,20 +148,21 @@ int VGTDomain::GetDimension() const
 
 int VGTDomain::GetNbCells() const
 {
-  return static_cast<int>(Cells(this).cells.size());
+  return IsLive(this) ? static_cast<int>(Cells(this).cells.size()) : 0;
 }
 
 VGTCell* VGTDomain::GetCell(int index, short* orientation) const
 {
-  const VGTDomainImpl& impl = Cells(this);
-  VGTCell* cell = OneBased(impl.cells, index);
+  VGTCell* cell = IsLive(this) ? OneBased(Cells(this).cells, index) : nullptr;
   if (orientation)
-    *orientation = cell ? impl.orientations[index - 1] : 0;
+    *orientation = cell ? Cells(this).orientations[index - 1] : 0;
   return cell;
 }
 
 short VGTDomain::GetOrientation(const VGTCell* cell) const
 {
+  if (!IsLive(this))
+    return 0;
   const VGTDomainImpl& impl = Cells(this);
   const auto found = std::lower_bound(impl.byCell.begin(), impl.byCell.end(), cell,
                                       [](const std::pair<const VGTCell*, short>& entry, const VGTCell* key) {
@@ -172,10 +173,11 @@ short VGTDomain::GetOrientation(const VGTCell* cell) const
 
 void VGTDomain::GetAllCells(VGTListPtrVGTCell& cells, int dimension) const
 {
-  const VGTDomainImpl& impl = Cells(this);
   VGTUniqueCells unique(cells);
+  if (!IsLive(this))
+    return;
   VGTListPtrVGTCell below;
-  for (VGTCell* cell : impl.cells)
+  for (VGTCell* cell : Cells(this).cells)
   {
     cell->GetAllCells(below, dimension);
     unique.AddAll(below);
@@ -184,6 +186,8 @@ void VGTDomain::GetAllCells(VGTListPtrVGTCell& cells, int dimension) const
 
 bool VGTDomain::IsClosed() const
 {
+  if (!IsLive(this))
+    return false;
   VGTDomainImpl& impl = DomainImpl(this);
   if (impl.closed < 0)
   {

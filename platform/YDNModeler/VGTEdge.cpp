@@ -69,6 +69,12 @@ unsigned int VGTEdge::GetTypeCode() const
 
 VGTEdgeCurve* VGTEdge::GetCurve(short* orientation) const
 {
+  if (!IsLive(this))
+  {
+    if (orientation)
+      *orientation = 0;
+    return nullptr;
+  }
   VGTEdgeImpl& impl = EdgeImpl(this);
   if (!impl.curveRead)
   {
@@ -90,6 +96,9 @@ void VGTEdge::GetLimits(VGTCrvParam& start, VGTCrvParam& end) const
 
 void VGTEdge::GetVertices(VGTVertex*& start, VGTVertex*& end) const
 {
+  start = end = nullptr;
+  if (!IsLive(this))
+    return;
   const VGTEdgeImpl& impl = Vertices(this);
   start = impl.start;
   end = impl.end;
@@ -97,9 +106,9 @@ void VGTEdge::GetVertices(VGTVertex*& start, VGTVertex*& end) const
 
 short VGTEdge::GetSide(const VGTFace* face) const
 {
-  const TopoDS_Shape& edge = EdgeImpl(this).shape;
-  if (!face)
+  if (!face || !IsLive(this) || !IsLive(face))
     return 0;
+  const TopoDS_Shape& edge = EdgeImpl(this).shape;
   for (TopExp_Explorer explorer(CellImpl(face).shape, TopAbs_EDGE); explorer.More(); explorer.Next())
     if (explorer.Current().IsSame(edge))
       return SignOf(explorer.Current().Orientation());

@@ -97,19 +97,19 @@ unsigned int VGTEdgeCurve::GetTypeCode() const
 
 int VGTEdgeCurve::GetNbPCurves() const
 {
-  return static_cast<int>(PCurves(this).pcurves.size());
+  return IsLive(this) ? static_cast<int>(PCurves(this).pcurves.size()) : 0;
 }
 
 VGTPCurve* VGTEdgeCurve::GetPCurve(int index) const
 {
-  return OneBased(PCurves(this).pcurves, index);
+  return IsLive(this) ? OneBased(PCurves(this).pcurves, index) : nullptr;
 }
 
 VGTPCurve* VGTEdgeCurve::GetPCurve(const VGTFace* face, short side) const
 {
-  const VGTEdgeCurveImpl& impl = PCurves(this);
-  if (!face)
+  if (!face || !IsLive(this) || !IsLive(face))
     return nullptr;
+  const VGTEdgeCurveImpl& impl = PCurves(this);
   TopLoc_Location location;
   const Handle(Geom_Surface)& surface = BRep_Tool::Surface(TopoDS::Face(CellImpl(face).shape), location);
   VGTPCurve* found = nullptr;

@@ -51,6 +51,12 @@ unsigned int VGTFace::GetTypeCode() const
 
 VGTSurface* VGTFace::GetSurface(short* orientation) const
 {
+  if (!IsLive(this))
+  {
+    if (orientation)
+      *orientation = 0;
+    return nullptr;
+  }
   auto& impl = static_cast<VGTFaceImpl&>(CellImpl(this));
   if (!impl.surface)
   {
@@ -66,6 +72,8 @@ VGTSurface* VGTFace::GetSurface(short* orientation) const
 
 short VGTFace::GetLoopPosition(const VGTLoop* loop) const
 {
+  if (!IsLive(this))
+    return 0;
   const VGTFaceImpl& impl = Loops(this);
   for (std::size_t i = 0; i < impl.loops.size(); ++i)
     if (impl.loops[i] == loop)

@@ -43,6 +43,8 @@ unsigned int VGTPCurve::GetTypeCode() const
 
 VGTSurface* VGTPCurve::GetSurface() const
 {
+  if (!VGTTopologyInternals::IsLive(this))
+    return nullptr;
   VGTPCurveImpl& impl = PCurveImpl(this);
   if (!impl.surface)
     impl.surface = VGTGeoFactoryInternals::WithSupport(

@@ -23,7 +23,11 @@ extern const IID IID_VGTTopology;
 // Lifetime follows VGTGeometry: a body is built on its domains and cells,
 // a cell on its geometry and the cells that bound it, so none of them can
 // be removed while a live object is built on it, and a removal with flag 1
-// takes along what nothing else uses.
+// takes along what nothing else uses. A removed object answers as an empty
+// one: no domains, no cells, no neighbours, null links (a face's surface,
+// an edge's curve and vertices), orientation 0; only the queries that
+// compute on its OCCT data (an edge's limits, the convexity) raise a
+// VGTGeometryError.
 class VGTTopology : public VGTGeometry
 {
   VGTDeclareClass(VGTTopology)

@@ -244,6 +244,11 @@ Impl& LiveImplOf(const VGTGeometry* object)
 }
 VGTCellImpl& CellImpl(const VGTCell* cell);
 VGTDomainImpl& DomainImpl(const VGTDomain* domain);
+// Whether the object is alive in an open factory.
+inline bool IsLive(const VGTGeometry* object)
+{
+  return VGTGeometryAccess::LiveImpl(object) != nullptr;
+}
 
 // The item at the 1-based index, null out of range; the orientation, when
 // asked, is `inRange` for an item and 0 for none.

@@ -20,6 +20,8 @@ unsigned int VGTVertex::GetTypeCode() const
 
 VGTPoint* VGTVertex::GetPoint() const
 {
+  if (!VGTTopologyInternals::IsLive(this))
+    return nullptr;
   auto& impl = static_cast<VGTVertexImpl&>(VGTTopologyInternals::CellImpl(this));
   if (!impl.point)
   {
