@@ -112,7 +112,7 @@ VGTBody* NewBody(VGTGeoFactory* factory, const TopoDS_Shape& shape)
 class Mapper
 {
 public:
-  Mapper(VGTBodyImpl& body) : m_body(body) {}
+  explicit Mapper(VGTBodyImpl& body) : m_body(body) {}
 
   void Run()
   {
@@ -146,19 +146,10 @@ private:
   void VisitDomain(VGTDomain* domain)
   {
     const VGTDomainImpl& impl = DomainImpl(domain);
-    switch (impl.role)
-    {
-      case VGTShapeRole::Lump:
-        VisitAny(impl.shape);
-        break;
-      case VGTShapeRole::Shell:
-      case VGTShapeRole::FaceShell:
-        VisitShell(static_cast<VGTShell*>(domain), impl.shape);
-        break;
-      default:
-        VisitAny(impl.shape);
-        break;
-    }
+    if (impl.role == VGTShapeRole::Shell || impl.role == VGTShapeRole::FaceShell)
+      VisitShell(static_cast<VGTShell*>(domain), impl.shape);
+    else
+      VisitAny(impl.shape);
   }
 
   void VisitAny(const TopoDS_Shape& shape)
