@@ -39,8 +39,13 @@ VGTCurve* MakeWrapper(VGTCurveImpl* impl)
   return new VGTCurve(impl);
 }
 
-// The OCCT curve a trimmed or offset curve is built on; null for others.
-Handle(Geom_Curve) BasisOf(const Handle(Standard_Transient)& key)
+VGTGeoFactory* FactoryOf(const VGTGeometry* object)
+{
+  return VGTGeometryAccess::Factory(object);
+}
+}  // namespace
+
+Handle(Geom_Curve) VGTCurveImpl::Basis() const
 {
   if (Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(key))
     return trimmed->BasisCurve();
@@ -48,12 +53,6 @@ Handle(Geom_Curve) BasisOf(const Handle(Standard_Transient)& key)
     return offset->BasisCurve();
   return Handle(Geom_Curve)();
 }
-
-VGTGeoFactory* FactoryOf(const VGTGeometry* object)
-{
-  return VGTGeometryAccess::Factory(object);
-}
-}  // namespace
 
 VGTCurve* VGTGeoFactoryInternals::InternCurve(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve,
                                              const TopLoc_Location& location)
@@ -192,7 +191,7 @@ VGTCurve* VGTCurve::GetBaseCurve(VGTCrvLimits* limits) const
   if (!impl)
     return nullptr;
   VGTCurve* base = VGTGeoFactoryInternals::WithSupport(
-    this, VGTGeoFactoryInternals::InternCurve(FactoryOf(this), BasisOf(impl->key), impl->location));
+    this, VGTGeoFactoryInternals::InternCurve(FactoryOf(this), impl->Basis(), impl->location));
   if (base && limits)
     *limits = impl->limits;
   return base;

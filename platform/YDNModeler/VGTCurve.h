@@ -65,8 +65,9 @@ class VGTCurve : public VGTGeometry
   bool IsClosed() const;
 
   // The curve this one is built on, with this one's current limits on it
-  // (same parameters): the basis of a trimmed or an offset curve. Null for
-  // any other curve and once removed.
+  // (same parameters): the basis of a trimmed or an offset curve, the 3-D
+  // curve of an edge's curve (VGTEdgeCurve). Null for any other curve and
+  // once removed.
   VGTCurve* GetBaseCurve(VGTCrvLimits* limits = nullptr) const;
 
   explicit VGTCurve(VGTCurveImpl* impl);

@@ -84,6 +84,7 @@ void VGTGeoFactory::Close()
   }
   m_impl->live.clear();
   m_impl->interned.clear();
+  m_impl->shapes.clear();
   std::vector<VGTGeometry*> made;
   made.swap(m_impl->made);
   for (VGTGeometry* object : made)

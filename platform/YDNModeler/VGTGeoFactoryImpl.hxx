@@ -42,6 +42,31 @@ struct VGTGeometryKeyHash
   }
 };
 
+// An OCCT shape without its orientation (its TShape and location), and the
+// role in which the modeler takes it (a solid stands for a lump and for a
+// volume): the key under which a factory keeps the cell, domain or body
+// that stands for the shape (VGTTopologyImpl.hxx).
+struct VGTShapeKey
+{
+  const Standard_Transient* tshape = nullptr;
+  TopLoc_Location location;
+  int role = 0;
+
+  bool operator==(const VGTShapeKey& other) const
+  {
+    return tshape == other.tshape && role == other.role && location.IsEqual(other.location);
+  }
+};
+
+struct VGTShapeKeyHash
+{
+  std::size_t operator()(const VGTShapeKey& key) const
+  {
+    return std::hash<const void*>()(key.tshape) ^ (std::hash<std::size_t>()(key.location.HashCode(0x7fffffff)) << 1) ^
+           (std::hash<int>()(key.role) << 7);
+  }
+};
+
 struct VGTGeoFactoryImpl
 {
   explicit VGTGeoFactoryImpl(double resolution)
@@ -61,6 +86,8 @@ struct VGTGeoFactoryImpl
   std::vector<VGTGeometry*> made;
   // The live wrappers of OCCT objects.
   std::unordered_map<VGTGeometryKey, VGTGeometry*, VGTGeometryKeyHash> interned;
+  // The live cells, domains and bodies, by the shapes they stand for.
+  std::unordered_map<VGTShapeKey, VGTGeometry*, VGTShapeKeyHash> shapes;
 };
 
 struct VGTGeoFactoryAccess

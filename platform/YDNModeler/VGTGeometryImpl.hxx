@@ -58,6 +58,11 @@ struct VGTCurveImpl : VGTGeometryImpl
   Handle(Geom_Curve) curve;
   VGTCrvLimits limits;
   VGTCrvLimits maxLimits;
+
+  // The OCCT curve this one is built on, before the location: the basis of
+  // a trimmed or offset key; null for others. Curves without a key of
+  // their own (an edge's curve) answer theirs.
+  virtual Handle(Geom_Curve) Basis() const;
 };
 
 struct VGTSurfaceImpl : VGTGeometryImpl

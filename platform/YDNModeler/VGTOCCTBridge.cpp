@@ -3,6 +3,7 @@
 #include "VGTCurve.h"
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTSurface.h"
+#include "VGTTopologyImpl.hxx"
 
 VGTCurve* VGTMakeCurveFromGeom(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve)
 {
@@ -25,4 +26,21 @@ Handle(Geom_Surface) VGTGeomSurfaceOf(const VGTSurface* surface)
 {
   const auto* impl = static_cast<const VGTSurfaceImpl*>(VGTGeometryAccess::LiveImpl(surface));
   return impl ? impl->surface : Handle(Geom_Surface)();
+}
+
+VGTBody* VGTMakeBodyFromShape(VGTGeoFactory* factory, const TopoDS_Shape& shape)
+{
+  return VGTTopologyInternals::ReadBody(factory, shape, true);
+}
+
+TopoDS_Shape VGTShapeOf(VGTGeometry* object)
+{
+  const VGTGeometryImpl* impl = VGTGeometryAccess::LiveImpl(object);
+  if (!impl)
+    return TopoDS_Shape();
+  if (object->IsATypeOf(VGTBodyType))
+    return static_cast<const VGTBodyImpl*>(impl)->shape;
+  if (object->IsATypeOf(VGTCellType))
+    return static_cast<const VGTCellImpl*>(impl)->shape;
+  return TopoDS_Shape();
 }

@@ -8,9 +8,12 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopoDS_Shape.hxx>
 
+class VGTBody;
 class VGTCurve;
 class VGTGeoFactory;
+class VGTGeometry;
 class VGTSurface;
 
 // The curve or surface of the factory that stands for the OCCT geometry.
@@ -33,7 +36,21 @@ VGTSurface* VGTMakeSurfaceFromGeom(VGTGeoFactory* factory, const Handle(Geom_Sur
 Handle(Geom_Curve) VGTGeomCurveOf(const VGTCurve* curve);
 Handle(Geom_Surface) VGTGeomSurfaceOf(const VGTSurface* surface);
 
-// The shape entries (bodies and cells to and from TopoDS_Shape) come with
-// the modeler's topology.
+// The body of the factory that stands for the shape, completed: its
+// domains are the shape's solids and compsolids (lumps), and the shells,
+// faces, wires, edges and vertices that lie in nothing larger (shells,
+// wires, vertex domains); compounds are opened. Its cells are interned: a
+// sub-shape that a live cell of the factory already stands for (in another
+// body, an input of the operation that made the shape) gives that very
+// cell. The same shape gives the same body while that body lives. The body
+// shares the OCCT shape, which must not be changed afterwards. Like every
+// object of the factory it is the factory's (no reference for the caller).
+// Null for a null factory, a closed one or a null shape.
+VGTBody* VGTMakeBodyFromShape(VGTGeoFactory* factory, const TopoDS_Shape& shape);
+
+// The shape of a live body (the compound of its domains' shapes) or cell
+// (its OCCT sub-shape, FORWARD, with its location); a null shape for
+// anything else, for null and for a removed object.
+TopoDS_Shape VGTShapeOf(VGTGeometry* object);
 
 #endif

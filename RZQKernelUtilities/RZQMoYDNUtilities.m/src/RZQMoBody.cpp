@@ -1,8 +1,17 @@
 // Body operations of the library.
 
+#include "RZQMoBody.h"
+
 #include "RZQMoYDNMessageKeys.h"
 #include "RZQUtDebugVariableBool.h"
+#include "VGTBody.h"
+#include "VGTCell.h"
+#include "VGTDomain.h"
+#include "VGTGeometricType.h"
 #include "VGTUnicodeString.h"
+#include "VGTWire.h"
+#include "VGTYDNValidObject.h"
+#include "YDNTkCompatCtx.h"
 
 static const VGTUnicodeString sDebugVolatile("DebugVolatile");
 
@@ -12,3 +21,151 @@ static RZQUtDebugVariableBool sYDNBodyCheck("YDN Body Check", false,
 // Face patterns run in the modeler's face pattern mode.
 static RZQUtDebugVariableBool sUseYDNFacePatternMode("Use YDN Face Pattern Mode", true,
                                                      "RZQKernelUtilities/RZQMoYDNUtilities.m/src/RZQMoBody.cpp", 189);
+
+namespace
+{
+// Whether one of the lump's volumes is bounded by a shell.
+bool LumpHoldsShell(VGTDomain* lump)
+{
+  VGTListPtrVGTCell volumes;
+  lump->GetAllCells(volumes, 3);
+  for (int i = 1; i <= volumes.Size(); ++i)
+  {
+    VGTCell* volume = volumes[i];
+    if (!volume)
+      continue;
+    const int count = volume->GetNbDomains();
+    for (int j = 1; j <= count; ++j)
+    {
+      VGTDomain* domain = volume->GetDomain(j);
+      if (domain && domain->IsATypeOf(VGTShellType))
+        return true;
+    }
+  }
+  return false;
+}
+
+// The wire that is the body's first domain, under IsWire's rules.
+VGTWire* FirstWire(VGTBody* body, unsigned char* closed, bool allowSeveralDomains)
+{
+  if (closed)
+    *closed = 0;
+  if (!body)
+    return nullptr;
+  if (!allowSeveralDomains && body->GetNbDomains() != 1)
+    return nullptr;
+  VGTDomain* domain = body->GetDomain(1);
+  if (!domain || !domain->IsATypeOf(VGTWireType))
+    return nullptr;
+  if (closed)
+    *closed = domain->IsClosed() ? 1 : 0;
+  return static_cast<VGTWire*>(domain);
+}
+}  // namespace
+
+RZQMoBody::BodyType RZQMoBody::Type(VGTBody* body)
+{
+  if (!body)
+    return UnknownBody;
+  VGTBody_var held(body);
+  if (!held || !IsValidObject(held))
+    return UnknownBody;
+
+  bool counted = false;
+  const int count = body->GetNbDomains();
+  for (int i = 1; i <= count && !counted; ++i)
+  {
+    VGTDomain* domain = body->GetDomain(i);
+    if (!domain)
+      break;
+    if (domain->IsATypeOf(VGTLumpType))
+      counted = LumpHoldsShell(domain);
+    else
+      counted = domain->IsATypeOf(VGTWireType) || domain->IsATypeOf(VGTShellType);
+  }
+  if (!counted)
+    return UnknownBody;
+
+  bool oneDimension = false;
+  const int dimension = body->GetDimension(&oneDimension);
+  if (!oneDimension)
+    return MixedBody;
+  switch (dimension)
+  {
+    case 3:
+      return SolidBody;
+    case 2:
+      return SheetBody;
+    case 1:
+      return WireBody;
+    default:
+      return UnknownBody;
+  }
+}
+
+unsigned char RZQMoBody::IsSheet(VGTBody* body)
+{
+  return Type(body) == SheetBody ? 1 : 0;
+}
+
+unsigned char RZQMoBody::IsSolid(VGTBody* body)
+{
+  return Type(body) == SolidBody ? 1 : 0;
+}
+
+unsigned char RZQMoBody::IsShell(VGTBody* body, unsigned char closedOnly)
+{
+  if (!body || body->GetNbDomains() == 0)
+    return 0;
+  VGTDomain* shell = nullptr;
+  for (int i = 1; i <= body->GetNbDomains() && !shell; ++i)
+  {
+    VGTDomain* domain = body->GetDomain(i);
+    if (!domain)
+      return 0;
+    if (domain->IsATypeOf(VGTLumpType))
+    {
+      VGTListPtrVGTCell volumes;
+      domain->GetAllCells(volumes, 3);
+      for (int j = 1; j <= volumes.Size() && !shell; ++j)
+      {
+        VGTCell* volume = volumes[j];
+        if (!volume)
+          continue;
+        for (int k = 1; k <= volume->GetNbDomains() && !shell; ++k)
+        {
+          short orientation = 0;
+          VGTDomain* bound = volume->GetDomain(k, &orientation);
+          if (bound && bound->IsATypeOf(VGTShellType))
+            shell = bound;
+        }
+      }
+    }
+    else if (domain->IsATypeOf(VGTShellType))
+      shell = domain;
+  }
+  if (!shell)
+    return 0;
+  return closedOnly == 0 || shell->IsClosed() ? 1 : 0;
+}
+
+unsigned char RZQMoBody::IsWire(VGTBody* body, unsigned char* closed, bool allowSeveralDomains)
+{
+  return FirstWire(body, closed, allowSeveralDomains) ? 1 : 0;
+}
+
+VGTWire* RZQMoBody::GetWire(VGTBody* body, unsigned char* closed, bool allowSeveralDomains)
+{
+  return FirstWire(body, closed, allowSeveralDomains);
+}
+
+bool RZQMoBody::IsValidObject(VGTIYDNUnknown* object)
+{
+  if (!object)
+    return false;
+  VGTYDNObject_Invalidity invalidity = 0;
+  const bool ran = YDNTkCompatCtx::Run(
+    [&] { VGTYDNValidObject(object, invalidity, nullptr, 0, nullptr, 0); },
+    [](VGTXHContextCxx& caught) { caught.Flush(); });
+  return ran && invalidity == 0;
+}

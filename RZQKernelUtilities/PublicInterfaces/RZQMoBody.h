@@ -1,0 +1,58 @@
+#ifndef RZQMoBody_H
+#define RZQMoBody_H
+
+#include "VGTIYDNUnknown.h"
+
+class VGTBody;
+class VGTWire;
+
+// Body functions of the library: what kind of body the caller holds, and
+// whether a modeler object is sound.
+class RZQMoBody
+{
+public:
+  // The kind of a body.
+  enum BodyType
+  {
+    UnknownBody = 0, // null or invalid, no counted domain, or no dimension 1 to 3
+    WireBody = 1,    // of dimension 1
+    SheetBody = 2,   // of dimension 2
+    SolidBody = 3,   // of dimension 3
+    MixedBody = 4    // not of one dimension
+  };
+
+  // The kind of the body. UnknownBody for a null body, a body that fails
+  // IsValidObject, and a body none of whose domains counts: a domain counts
+  // when it is a wire, a shell, or a lump one of whose volumes is bounded
+  // by a shell. Otherwise the modeler's dimension of the body decides:
+  // MixedBody when the body is not of one dimension, else the kind of
+  // dimension 3, 2 or 1, and UnknownBody for any other dimension.
+  static BodyType Type(VGTBody* body);
+  // 1 when the body is a sheet (SheetBody), else 0.
+  static unsigned char IsSheet(VGTBody* body);
+  // 1 when the body is a solid (SolidBody), else 0.
+  static unsigned char IsSolid(VGTBody* body);
+
+  // 1 when the body holds a shell: a shell domain, or a shell that bounds a
+  // volume of a lump domain, the first such shell in domain order deciding.
+  // With closedOnly not 0, the answer is that first shell's closed flag, so
+  // an open first shell gives 0 even when a later one is closed. 0 for a
+  // null body and a body without domains.
+  static unsigned char IsShell(VGTBody* body, unsigned char closedOnly);
+
+  // 1 when the body's first domain is a wire and, unless
+  // allowSeveralDomains is set, the body has no other domain. `closed`,
+  // when given, is set to 0 first and then gets the wire's closed flag.
+  // 0 for a null body.
+  static unsigned char IsWire(VGTBody* body, unsigned char* closed = nullptr, bool allowSeveralDomains = false);
+  // The wire of such a body (the body's own), else null; `closed` as for
+  // IsWire.
+  static VGTWire* GetWire(VGTBody* body, unsigned char* closed = nullptr, bool allowSeveralDomains = false);
+
+  // Whether the modeler finds the object valid (alive, completed, in its
+  // factory). False for null. A modeler error raised by the test is caught
+  // and dropped, and gives false.
+  static bool IsValidObject(VGTIYDNUnknown* object);
+};
+
+#endif

@@ -1,0 +1,118 @@
+// Bringing an OCCT solid of about 1000 faces into a factory (interning its
+// cells, building the body's adjacency maps) against the OCCT calls that
+// build the same maps: the maps of sub-shapes per kind, and the maps of
+// edges to faces and vertices to edges.
+#include <benchmark/benchmark.h>
+
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include "VGTBody.h"
+#include "VGTGeoFactory.h"
+#include "VGTOCCTBridge.h"
+
+namespace
+{
+// A slab of 170 x 170 x 10 pierced by 16 x 16 square holes: 1030 faces
+// (4 outer sides, 1024 hole walls, top and bottom), 3084 edges, 2056
+// vertices, each edge between two faces.
+const TopoDS_Shape& Solid()
+{
+  static const TopoDS_Shape solid = [] {
+    const auto square = [](double x, double y, double side) {
+      return BRepBuilderAPI_MakePolygon(gp_Pnt(x, y, 0), gp_Pnt(x + side, y, 0), gp_Pnt(x + side, y + side, 0),
+                                        gp_Pnt(x, y + side, 0), Standard_True)
+        .Wire();
+    };
+    BRepBuilderAPI_MakeFace slab(square(0.0, 0.0, 170.0), Standard_True);
+    for (int i = 0; i < 16; ++i)
+      for (int j = 0; j < 16; ++j)
+        slab.Add(TopoDS::Wire(square(5.0 + 10.0 * i, 5.0 + 10.0 * j, 5.0).Reversed()));
+    return BRepPrimAPI_MakePrism(slab.Face(), gp_Vec(0.0, 0.0, 10.0)).Shape();
+  }();
+  return solid;
+}
+
+TopoDS_Shape Holding(const TopoDS_Shape& shape)
+{
+  BRep_Builder builder;
+  TopoDS_Compound compound;
+  builder.MakeCompound(compound);
+  builder.Add(compound, shape);
+  return compound;
+}
+}  // namespace
+
+// Into a new factory: every cell is made.
+static void BM_VGTMakeBodyFromShape_NewCells(benchmark::State& state)
+{
+  const TopoDS_Shape& solid = Solid();
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
+    state.ResumeTiming();
+    VGTBody* body = VGTMakeBodyFromShape(factory, solid);
+    benchmark::DoNotOptimize(body);
+    state.PauseTiming();
+    VGTListPtrVGTCell cells;
+    for (int dimension = 0; dimension <= 2; ++dimension)
+    {
+      body->GetAllCells(cells, dimension);
+      state.counters[dimension == 0 ? "vertices" : (dimension == 1 ? "edges" : "faces")] = cells.Size();
+    }
+    VGTCloseYDNContainer(factory);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_VGTMakeBodyFromShape_NewCells)->Unit(benchmark::kMicrosecond);
+
+// A second body on the same solid, whose cells the factory holds already:
+// the cells are found, the body's maps built anew.
+static void BM_VGTMakeBodyFromShape_KnownCells(benchmark::State& state)
+{
+  const TopoDS_Shape& solid = Solid();
+  VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
+  VGTMakeBodyFromShape(factory, solid);
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    const TopoDS_Shape holder = Holding(solid);
+    state.ResumeTiming();
+    VGTBody* body = VGTMakeBodyFromShape(factory, holder);
+    benchmark::DoNotOptimize(body);
+    state.PauseTiming();
+    factory->Remove(body, 0);
+    state.ResumeTiming();
+  }
+  VGTCloseYDNContainer(factory);
+}
+BENCHMARK(BM_VGTMakeBodyFromShape_KnownCells)->Unit(benchmark::kMicrosecond);
+
+// The OCCT maps the body's completion stands for.
+static void BM_TopExp_MapsOfTheSameShape(benchmark::State& state)
+{
+  const TopoDS_Shape& solid = Solid();
+  for (auto _ : state)
+  {
+    TopTools_IndexedMapOfShape solids, shells, faces, edges, vertices;
+    TopExp::MapShapes(solid, TopAbs_SOLID, solids);
+    TopExp::MapShapes(solid, TopAbs_SHELL, shells);
+    TopExp::MapShapes(solid, TopAbs_FACE, faces);
+    TopExp::MapShapes(solid, TopAbs_EDGE, edges);
+    TopExp::MapShapes(solid, TopAbs_VERTEX, vertices);
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces, vertexEdges;
+    TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    TopExp::MapShapesAndAncestors(solid, TopAbs_VERTEX, TopAbs_EDGE, vertexEdges);
+    benchmark::DoNotOptimize(edgeFaces.Extent());
+    benchmark::DoNotOptimize(vertexEdges.Extent());
+  }
+}
+BENCHMARK(BM_TopExp_MapsOfTheSameShape)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,78 @@
+#ifndef VGTBody_H
+#define VGTBody_H
+
+#include "VGTListPtrVGTCell.h"
+#include "VGTListPtrVGTEdge.h"
+#include "VGTListPtrVGTFace.h"
+#include "VGTRawCollVGTLONG32.h"
+#include "VGTTopology.h"
+
+class VGTCell;
+class VGTDomain;
+class VGTEdge;
+class VGTFace;
+class VGTShell;
+class VGTVertex;
+struct VGTBodyImpl;
+
+// {F83BF0DB-507C-4C66-B467-6283D1EA746E}
+extern const IID IID_VGTBody;
+
+// A body: a list of domains (VGTDomain): lumps, shells, wires and vertex
+// domains. Its shape is the OCCT compound of its domains' shapes.
+//
+// A body is completed before it is handed out (VGTMakeBodyFromShape):
+// completion interns its cells and builds what the queries below read (the
+// cells by dimension, the faces of each edge, the edges of each vertex, the
+// shell of each face, the membership of cells). A body that is not
+// completed still answers; it fails the modeler's validity test.
+//
+// The body's order of cells is OCCT's order of first occurrence in a
+// depth-first walk of its shape (TopExp::MapShapes).
+class VGTBody : public VGTTopology
+{
+  VGTDeclareClass(VGTBody)
+
+  unsigned int GetTypeCode() const override;
+  // Not completed: VGTYDNObjectNotCompleted.
+  VGTYDNObject_Invalidity GetInvalidity() const override;
+  bool IsCompleted() const;
+
+  // The domains, `index` from 1; out of range gives null. Every domain has
+  // the orientation 1 in its body.
+  int GetNbDomains() const;
+  VGTDomain* GetDomain(int index, short* orientation = nullptr) const;
+
+  // The highest dimension of the body's domains (3 for a lump, 2 for a
+  // shell, 1 for a wire, 0 for a vertex domain), -1 for a body without
+  // domains. `oneDimension`, when given, tells whether every domain has
+  // that dimension (false without domains).
+  int GetDimension(bool* oneDimension = nullptr) const;
+
+  // The body's cells of the dimension (0 vertices, 1 edges, 2 faces, 3
+  // volumes), in the body's order. The list is emptied first.
+  void GetAllCells(VGTListPtrVGTCell& cells, int dimension) const;
+  // Whether the cell is one of the body's cells.
+  bool Contains(const VGTCell* cell) const;
+
+  // The faces that the edge bounds in the body, in the body's order of
+  // faces, with the edge's side on each (VGTEdge::GetSide): a face that the
+  // edge bounds twice (a seam) comes twice, with each side. Both lists are
+  // emptied first; they stay empty for an edge that is not the body's.
+  void GetEdgeFaces(const VGTEdge* edge, VGTListPtrVGTFace& faces, VGTRawCollVGTLONG32* sides = nullptr) const;
+  // The edges of the body at the vertex, in the body's order of edges. The
+  // list is emptied first.
+  void GetVertexEdges(const VGTVertex* vertex, VGTListPtrVGTEdge& edges) const;
+  // The first shell of the body, in the body's order, that holds the face,
+  // and the face's orientation in it; null (orientation 0) when none does.
+  VGTShell* GetFaceShell(const VGTFace* face, short* orientation = nullptr) const;
+
+  explicit VGTBody(VGTBodyImpl* impl);
+
+protected:
+  ~VGTBody() override = default;
+};
+
+VGTDeclareHandle(VGTBody);
+
+#endif

@@ -1,0 +1,65 @@
+#ifndef VGTEdge_H
+#define VGTEdge_H
+
+#include "VGTCell.h"
+#include "VGTCrvParam.h"
+
+class VGTBody;
+class VGTEdgeCurve;
+class VGTFace;
+class VGTTopData;
+class VGTVertex;
+
+// {95DFBE66-2564-4D01-8B0C-2695849AF6B6}
+extern const IID IID_VGTEdge;
+
+// An edge: an OCCT edge without its orientation. It runs along its curve
+// from its start vertex, at the first parameter of OCCT's range, to its end
+// vertex, at the last; a closed edge has one vertex at both ends.
+class VGTEdge : public VGTCell
+{
+  VGTDeclareClass(VGTEdge)
+
+  unsigned int GetTypeCode() const override;
+
+  // The edge's curve (VGTEdgeCurve): its 3-D curve over the edge's range,
+  // with its p-curves on the faces it bounds. The same object at every call
+  // while the edge lives; null for an edge without a 3-D curve. The
+  // orientation of the edge relative to the curve, when asked, is 1.
+  VGTEdgeCurve* GetCurve(short* orientation = nullptr) const;
+  // The parameters of the edge's start and end on its curve (start below
+  // end).
+  void GetLimits(VGTCrvParam& start, VGTCrvParam& end) const;
+  // The start and end vertices (null where OCCT gives none).
+  void GetVertices(VGTVertex*& start, VGTVertex*& end) const;
+
+  // The edge's side in the face: its orientation in the face's loop, as
+  // OCCT has it in the face taken FORWARD (1 or -1). An edge that bounds
+  // the face twice (a seam) answers its first occurrence in OCCT's order of
+  // the face (VGTBody::GetEdgeFaces gives both). 0 when the edge does not
+  // bound the face or lies inside it (INTERNAL or EXTERNAL).
+  short GetSide(const VGTFace* face) const;
+
+  // The modeler's convexity of the edge between two faces that it bounds in
+  // the body: OCCT's connection type of the two faces as they occur in
+  // their shells (ChFi3d::DefineConnectType, under the angular tolerance in
+  // radians), times the orientation of the first face in its shell.
+  // `convexity` gets 1 (convex), -1 (concave) or 0 (smooth, within the
+  // tolerance), and `sharpness` 0 for a smooth edge, else 1. The two faces
+  // may be one (a seam). The context is accepted for the modeler's form of
+  // the call (nothing is journalled). Raises a VGTGeometryError when the
+  // body does not hold the edge, or the faces do not bound it there, when a
+  // face's orientation in its shell is not determined, or when OCCT finds no
+  // connection type.
+  void GetConvexity(VGTTopData* context, const VGTBody* body, const VGTFace* first, const VGTFace* second,
+                    short& sharpness, short& convexity, double angularTolerance) const;
+
+  explicit VGTEdge(VGTCellImpl* impl) : VGTCell(impl) {}
+
+protected:
+  ~VGTEdge() override = default;
+};
+
+VGTDeclareHandle(VGTEdge);
+
+#endif

@@ -1,0 +1,47 @@
+#ifndef VGTFace_H
+#define VGTFace_H
+
+#include "VGTCell.h"
+
+class VGTLoop;
+class VGTSurface;
+
+// {0BD0221E-D01F-4E64-AB4D-663AD4023760}
+extern const IID IID_VGTFace;
+
+// A face: an OCCT face without its orientation. Its domains are its loops
+// (VGTCell::GetDomain), one per OCCT wire of the face.
+class VGTFace : public VGTCell
+{
+  VGTDeclareClass(VGTFace)
+
+  unsigned int GetTypeCode() const override;
+
+  // The face's surface, with the face's location (BRep_Tool::Surface(F, L)):
+  // faces on one OCCT surface under one location answer one VGTSurface,
+  // which stays while a face on it lives.
+  //
+  // The orientation of the face relative to its surface, when asked, is -1
+  // for every face. The modeler reads a face's material side from two
+  // orientations: the material lies on the side the surface normal points
+  // to when the face's orientation in its shell equals its orientation
+  // relative to its surface, and on the other side when they differ. OCCT
+  // keeps the surface normal as the face's own and gives a face the
+  // material on the other side when it occurs FORWARD in its shell; with
+  // the shell orientation taken from OCCT (FORWARD is 1), the surface
+  // orientation that says the same is -1.
+  VGTSurface* GetSurface(short* orientation = nullptr) const;
+
+  // The loop's position in the face: 1 for the outer loop (OCCT's outer
+  // wire), -1 for an inner one, 0 for a loop that is not the face's.
+  short GetLoopPosition(const VGTLoop* loop) const;
+
+  explicit VGTFace(VGTCellImpl* impl) : VGTCell(impl) {}
+
+protected:
+  ~VGTFace() override = default;
+};
+
+VGTDeclareHandle(VGTFace);
+
+#endif

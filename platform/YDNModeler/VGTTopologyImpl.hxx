@@ -1,0 +1,306 @@
+#ifndef VGTTopologyImpl_HXX
+#define VGTTopologyImpl_HXX
+
+// Platform-internal: the OCCT side of cells, domains and bodies, and how a
+// factory interns them (the pattern of VGTGeometryImpl.hxx).
+//
+// Each cell and domain keeps the OCCT shape it stands for; the factory
+// finds it again by the shape's TShape, location and role (VGTShapeKey).
+// What a cell or domain is made of (a face's loops, a shell's faces, an
+// edge's vertices and curve) is read from OCCT the first time it is asked
+// and kept. A body keeps its compound and, once mapped, its cells by
+// dimension and the adjacency that only a body can tell (the faces of an
+// edge, the edges of a vertex, the shell of a face).
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include <Geom2d_Curve.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include "VGTGeoFactoryImpl.hxx"
+#include "VGTGeometryImpl.hxx"
+#include "VGTListPtrVGTCell.h"
+
+class VGTBody;
+class VGTCell;
+class VGTDomain;
+class VGTEdgeCurve;
+class VGTLoop;
+class VGTPCurve;
+class VGTPoint;
+class VGTShell;
+class VGTSurface;
+class VGTVertex;
+
+// The role in which the modeler takes an OCCT shape.
+enum class VGTShapeRole : int
+{
+  Vertex = 1,
+  Edge,
+  Face,
+  Volume,       // a solid, as a cell
+  Lump,         // a solid or a compsolid, as a domain
+  Shell,        // a shell
+  FaceShell,    // a face that lies in no shell, as a shell
+  Wire,         // a wire of the body
+  EdgeWire,     // an edge that lies in no wire, as a wire
+  Loop,         // a wire of a face
+  VertexDomain, // a vertex that lies in no edge
+  Body
+};
+
+// What every cell, domain and body keeps: the keys under which its factory
+// finds it. They leave the factory's table with the implementation, that is
+// when the object is removed or its factory closes.
+struct VGTTopologyImpl : VGTGeometryImpl
+{
+  ~VGTTopologyImpl() override;
+
+  VGTGeoFactory* factory = nullptr;
+  VGTShapeKey keys[2];
+  int keyCount = 0;
+};
+
+struct VGTCellImpl : VGTTopologyImpl
+{
+  // The sub-shape, FORWARD, with its location.
+  TopoDS_Shape shape;
+};
+
+struct VGTVertexImpl : VGTCellImpl
+{
+  VGTPoint* point = nullptr;
+};
+
+struct VGTEdgeImpl : VGTCellImpl
+{
+  bool verticesRead = false;
+  VGTVertex* start = nullptr;
+  VGTVertex* end = nullptr;
+  bool curveRead = false;
+  VGTEdgeCurve* curve = nullptr;
+};
+
+struct VGTFaceImpl : VGTCellImpl
+{
+  VGTSurface* surface = nullptr;
+  bool loopsRead = false;
+  std::vector<VGTLoop*> loops;
+  std::vector<short> positions;
+};
+
+struct VGTVolumeImpl : VGTCellImpl
+{
+  // The solid as it occurred when the factory first read it: its shells
+  // are read from it.
+  TopoDS_Shape occurrence;
+  bool shellsRead = false;
+  std::vector<VGTShell*> shells;
+};
+
+struct VGTDomainImpl : VGTTopologyImpl
+{
+  VGTShapeRole role = VGTShapeRole::Shell;
+  // The domain's shape as it occurred, orientation composed from the body
+  // down, when the factory first read it.
+  TopoDS_Shape shape;
+  // For a loop: the face, FORWARD, whose wire it is.
+  TopoDS_Shape face;
+  bool cellsRead = false;
+  std::vector<VGTCell*> cells;
+  std::vector<short> orientations;
+  // The cells with their orientations, by address, for GetOrientation.
+  std::vector<std::pair<const VGTCell*, short>> byCell;
+  int closed = -1;
+};
+
+// A table from the cells of one body to their positions in the body's
+// lists: open addressing on the cell's address, one block of memory.
+class VGTCellTable
+{
+public:
+  void Reserve(std::size_t count);
+  // The position of the cell, or -1.
+  int Find(const VGTCell* cell) const;
+  // Records the cell at the position unless it is there; answers the
+  // position it has and whether it was new.
+  std::pair<int, bool> Insert(const VGTCell* cell, int position);
+
+private:
+  std::size_t Slot(const VGTCell* cell) const;
+  void Grow();
+
+  std::vector<std::pair<const VGTCell*, int>> m_slots;
+  std::size_t m_count = 0;
+};
+
+struct VGTBodyImpl : VGTTopologyImpl
+{
+  TopoDS_Shape shape;
+  std::vector<VGTDomain*> domains;
+  bool completed = false;
+
+  // Built by VGTTopologyInternals::Map.
+  bool mapped = false;
+  std::vector<VGTCell*> cells[4];
+  VGTCellTable positions;
+  // Edge i bounds the faces faceOfEdge[firstFaceOfEdge[i] ..
+  // firstFaceOfEdge[i + 1]) with the sides sideOfEdge (positions in
+  // cells[2]).
+  std::vector<int> firstFaceOfEdge;
+  std::vector<int> faceOfEdge;
+  std::vector<short> sideOfEdge;
+  std::vector<int> firstEdgeOfVertex;
+  std::vector<int> edgeOfVertex;
+  // The first shell of each face (null for a face in no shell).
+  std::vector<VGTShell*> shellOfFace;
+};
+
+struct VGTEdgeCurveImpl : VGTCurveImpl
+{
+  // The edge, FORWARD, and its 3-D curve before the location.
+  TopoDS_Shape edge;
+  Handle(Geom_Curve) basis;
+  bool pcurvesRead = false;
+  std::vector<VGTPCurve*> pcurves;
+
+  Handle(Geom_Curve) Basis() const override { return basis; }
+};
+
+struct VGTPCurveImpl : VGTCurveImpl
+{
+  Handle(Geom2d_Curve) pcurve;
+  Handle(Geom_Surface) surfaceKey;
+  TopLoc_Location surfaceLocation;
+  VGTSurface* surface = nullptr;
+};
+
+namespace VGTTopologyInternals
+{
+// The key of the shape in the role.
+VGTShapeKey KeyOf(const TopoDS_Shape& shape, VGTShapeRole role);
+// Adopts a new object into the factory and files it under the keys its
+// implementation holds. A null object (the class allocator ran out) gives
+// null, and the implementation is deleted.
+template <class Object>
+Object* File(VGTGeoFactory* factory, Object* made, VGTTopologyImpl* impl);
+void FileObject(VGTGeoFactory* factory, VGTGeometry* made, VGTTopologyImpl* impl);
+
+// The live object of the factory that stands for the shape in the role;
+// null when there is none or the factory is closed.
+VGTGeometry* Find(const VGTGeoFactory* factory, const TopoDS_Shape& shape, VGTShapeRole role);
+
+// The cell of the factory for the sub-shape (a vertex, an edge, a face, or
+// a solid as a volume): the live one, else a new one. `made` tells which.
+// Null for a closed factory or a null shape.
+VGTCell* InternCell(VGTGeoFactory* factory, const TopoDS_Shape& shape, VGTShapeRole role, bool* made = nullptr);
+// The domain of the factory for the occurrence in the role: the live one,
+// else a new one that keeps the occurrence.
+VGTDomain* InternDomain(VGTGeoFactory* factory, const TopoDS_Shape& occurrence, VGTShapeRole role);
+
+// The body of the factory that stands for the shape: the live one, else a
+// new one holding the shape's domains. With `complete`, the body is
+// completed (VGTBody). Null for a closed factory or a null shape.
+VGTBody* ReadBody(VGTGeoFactory* factory, const TopoDS_Shape& shape, bool complete);
+// Builds the body's cell lists and adjacency unless they are there.
+VGTBodyImpl& Map(const VGTBody* body);
+
+// Records that `user` is built on each of the supports, which must be live
+// objects of its factory not yet recorded for it (null entries are passed
+// over).
+void AddSupports(const VGTGeometry* user, VGTGeometry* const* supports, std::size_t count);
+template <class Support>
+void AddSupports(const VGTGeometry* user, const std::vector<Support*>& supports)
+{
+  const std::vector<VGTGeometry*> objects(supports.begin(), supports.end());
+  AddSupports(user, objects.data(), objects.size());
+}
+
+// Adopts a new modeler object of no key into the factory; when the class
+// allocator gave none, deletes the implementation and answers null.
+template <class Object, class Impl>
+Object* AdoptNew(VGTGeoFactory* factory, Object* made, Impl* impl)
+{
+  if (!made)
+  {
+    delete impl;
+    return nullptr;
+  }
+  return VGTGeoFactoryInternals::Adopt(factory, made);
+}
+
+// The implementation of a live object; raises a VGTGeometryError for a
+// removed object.
+[[noreturn]] void RaiseRemoved();
+template <class Impl>
+Impl& LiveImplOf(const VGTGeometry* object)
+{
+  VGTGeometryImpl* impl = VGTGeometryAccess::LiveImpl(object);
+  if (!impl)
+    RaiseRemoved();
+  return static_cast<Impl&>(*impl);
+}
+VGTCellImpl& CellImpl(const VGTCell* cell);
+VGTDomainImpl& DomainImpl(const VGTDomain* domain);
+// Whether the object is alive in an open factory.
+inline bool IsLive(const VGTGeometry* object)
+{
+  return VGTGeometryAccess::LiveImpl(object) != nullptr;
+}
+
+// The item at the 1-based index, null out of range; the orientation, when
+// asked, is `inRange` for an item and 0 for none.
+template <class T>
+T* OneBased(const std::vector<T*>& items, int index, short* orientation = nullptr, short inRange = 1)
+{
+  const bool found = index >= 1 && index <= static_cast<int>(items.size());
+  if (orientation)
+    *orientation = found ? inRange : 0;
+  return found ? items[index - 1] : nullptr;
+}
+
+// What cells and domains are made of, read from OCCT on first use.
+VGTFaceImpl& Loops(const VGTCell* face);
+VGTVolumeImpl& Shells(const VGTCell* volume);
+VGTEdgeImpl& Vertices(const VGTCell* edge);
+VGTDomainImpl& Cells(const VGTDomain* domain);
+
+// A new curve of the edge (VGTEdge::GetCurve); null when OCCT keeps no 3-D
+// curve for it.
+VGTEdgeCurve* MakeEdgeCurve(VGTGeoFactory* factory, const TopoDS_Shape& edge);
+
+// Appends to the list the cells it does not hold yet, in order; `seen`
+// holds the cells already listed.
+class VGTUniqueCells
+{
+public:
+  explicit VGTUniqueCells(VGTListPtrVGTCell& cells) : m_cells(cells) { m_cells.RemoveAll(); }
+  void Add(VGTCell* cell);
+  template <class List>
+  void AddAll(const List& cells)
+  {
+    for (int i = 1; i <= cells.Size(); ++i)
+      Add(cells[i]);
+  }
+
+private:
+  VGTListPtrVGTCell& m_cells;
+  VGTCellTable m_seen;
+};
+}  // namespace VGTTopologyInternals
+
+template <class Object>
+Object* VGTTopologyInternals::File(VGTGeoFactory* factory, Object* made, VGTTopologyImpl* impl)
+{
+  if (!made)
+  {
+    delete impl;
+    return nullptr;
+  }
+  FileObject(factory, made, impl);
+  return made;
+}
+
+#endif

@@ -1,0 +1,71 @@
+#include "RZQTestShapes.h"
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Ax2.hxx>
+
+TopoDS_Shape RZQTestBox()
+{
+  return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape();
+}
+
+namespace
+{
+TopoDS_Shape Plate()
+{
+  return BRepPrimAPI_MakeBox(100.0, 100.0, 10.0).Shape();
+}
+}  // namespace
+
+TopoDS_Shape RZQTestPlateWithBoss()
+{
+  const TopoDS_Shape boss = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 50, 10), gp::DZ()), 10.0, 20.0).Shape();
+  return BRepAlgoAPI_Fuse(Plate(), boss).Shape();
+}
+
+TopoDS_Shape RZQTestPlateWithHole()
+{
+  const TopoDS_Shape drill = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 50, -5), gp::DZ()), 10.0, 20.0).Shape();
+  return BRepAlgoAPI_Cut(Plate(), drill).Shape();
+}
+
+TopoDS_Shape RZQTestCylinder()
+{
+  return BRepPrimAPI_MakeCylinder(5.0, 10.0).Shape();
+}
+
+TopoDS_Shape RZQTestSphere()
+{
+  return BRepPrimAPI_MakeSphere(5.0).Shape();
+}
+
+TopoDS_Shape RZQTestSquareWire()
+{
+  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(0, 10, 0),
+                                    Standard_True)
+    .Shape();
+}
+
+TopoDS_Shape RZQTestOpenWire()
+{
+  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0)).Shape();
+}
+
+TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes)
+{
+  BRep_Builder builder;
+  TopoDS_Compound compound;
+  builder.MakeCompound(compound);
+  for (const TopoDS_Shape& shape : shapes)
+    if (!shape.IsNull())
+      builder.Add(compound, shape);
+  return compound;
+}

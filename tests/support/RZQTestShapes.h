@@ -1,0 +1,29 @@
+#ifndef RZQTestShapes_H
+#define RZQTestShapes_H
+
+// Real solids and other shapes made with OCCT, for the tests of the
+// topology and of the library's body functions.
+
+#include <initializer_list>
+
+#include <TopoDS_Shape.hxx>
+
+// A box of 10 x 20 x 30 with a corner at the origin.
+TopoDS_Shape RZQTestBox();
+// A plate 100 x 100 x 10 with a cylindrical boss of radius 10 and height 20
+// standing at its centre (the fused solid).
+TopoDS_Shape RZQTestPlateWithBoss();
+// The same plate with a hole of radius 10 through its centre.
+TopoDS_Shape RZQTestPlateWithHole();
+// A cylinder of radius 5 and height 10 about z.
+TopoDS_Shape RZQTestCylinder();
+// A sphere of radius 5 at the origin.
+TopoDS_Shape RZQTestSphere();
+// A closed square wire of side 10 in the plane z = 0, and an open one of
+// two of its sides.
+TopoDS_Shape RZQTestSquareWire();
+TopoDS_Shape RZQTestOpenWire();
+// A compound of the shapes (null shapes are left out).
+TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes);
+
+#endif
