@@ -6,21 +6,11 @@
 #include "RZQMoGeometryUtilities.h"
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
+#include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTDomain.h"
 #include "VGTOCCTBridge.h"
-
-namespace
-{
-int CountOf(VGTGeoFactory* factory, unsigned int type)
-{
-  int n = 0;
-  for (VGTIYDNObject* it = factory->Next(nullptr, type); it; it = factory->Next(it, type))
-    ++n;
-  return n;
-}
-}  // namespace
 
 TEST(RZQMoRemoveBodiesTest, RemovesEachBodyOnceFromItsOwnFactoryAndEmptiesTheList)
 {
@@ -47,10 +37,10 @@ TEST(RZQMoRemoveBodiesTest, RemovesEachBodyOnceFromItsOwnFactoryAndEmptiesTheLis
   // Flag 0: the shared lump and the box's cells stay with the box; the
   // cylinder's cells stay in their factory, unused.
   EXPECT_TRUE(RZQMoBody::IsValidObject(box));
-  EXPECT_EQ(CountOf(factory, VGTBodyType), 1);
-  EXPECT_EQ(CountOf(factory, VGTFaceType), 6);
-  EXPECT_EQ(CountOf(other, VGTBodyType), 0);
-  EXPECT_EQ(CountOf(other, VGTFaceType), 3);
+  EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), 1);
+  EXPECT_EQ(RZQTestCountOf(factory, VGTFaceType), 6);
+  EXPECT_EQ(RZQTestCountOf(other, VGTBodyType), 0);
+  EXPECT_EQ(RZQTestCountOf(other, VGTFaceType), 3);
 
   // A list of a removed body and nulls only: nothing happens, the list
   // ends empty.

@@ -18,6 +18,7 @@
 #include "RZQMoBody.h"
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
+#include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTEdge.h"
 #include "VGTFace.h"
@@ -31,15 +32,6 @@
 
 namespace
 {
-std::vector<VGTCell*> CellsOf(const VGTBody* body, int dimension)
-{
-  VGTListPtrVGTCell list;
-  body->GetAllCells(list, dimension);
-  std::vector<VGTCell*> cells;
-  for (int i = 1; i <= list.Size(); ++i)
-    cells.push_back(list[i]);
-  return cells;
-}
 
 double VolumeOf(VGTBody* body)
 {
@@ -55,13 +47,6 @@ double AreaOf(VGTBody* body)
   return props.Mass();
 }
 
-int CountOf(VGTGeoFactory* factory, unsigned int type)
-{
-  int n = 0;
-  for (VGTIYDNObject* it = factory->Next(nullptr, type); it; it = factory->Next(it, type))
-    ++n;
-  return n;
-}
 
 int SubShapes(VGTBody* body, TopAbs_ShapeEnum kind)
 {
@@ -85,7 +70,7 @@ VGTBody* SheetOf(VGTGeoFactory* factory, VGTFace* face)
 struct BoxAndFace
 {
   explicit BoxAndFace(VGTGeoFactory* factory)
-    : box(VGTMakeBodyFromShape(factory, RZQTestBox())), face(static_cast<VGTFace*>(CellsOf(box, 2)[0]))
+    : box(VGTMakeBodyFromShape(factory, RZQTestBox())), face(static_cast<VGTFace*>(RZQTestCellsOf(box, 2)[0]))
   {
   }
   VGTBody* box;
@@ -107,9 +92,9 @@ TEST(VGTBodyBuildingTest, OneFaceSheetHoldsTheVeryFaceAndGoesWithoutHarmingTheBo
   short orientation = 0;
   EXPECT_EQ(sheet->GetDomain(1)->GetCell(1, &orientation), b.face);
   EXPECT_EQ(orientation, 1);
-  EXPECT_EQ(CellsOf(sheet, 2), std::vector<VGTCell*>{b.face});
+  EXPECT_EQ(RZQTestCellsOf(sheet, 2), std::vector<VGTCell*>{b.face});
   // The face's four edges are the box's own edge cells.
-  const std::vector<VGTCell*> edges = CellsOf(sheet, 1);
+  const std::vector<VGTCell*> edges = RZQTestCellsOf(sheet, 1);
   ASSERT_EQ(edges.size(), 4u);
   for (VGTCell* edge : edges)
     EXPECT_TRUE(b.box->Contains(edge));
@@ -122,7 +107,7 @@ TEST(VGTBodyBuildingTest, OneFaceSheetHoldsTheVeryFaceAndGoesWithoutHarmingTheBo
   EXPECT_FALSE(RZQMoBody::IsValidObject(held));
 
   EXPECT_TRUE(RZQMoBody::IsValidObject(b.box));
-  EXPECT_EQ(CellsOf(b.box, 2).size(), 6u);
+  EXPECT_EQ(RZQTestCellsOf(b.box, 2).size(), 6u);
   EXPECT_TRUE(BRepCheck_Analyzer(VGTShapeOf(b.box)).IsValid());
   EXPECT_NEAR(VolumeOf(b.box), 6000.0, 1e-9);
   ASSERT_EQ(b.face->GetSurface(), surface);
@@ -148,7 +133,7 @@ TEST(VGTBodyBuildingTest, LumpBodyHasTheBoxsVolumeAndSharesItsCells)
   EXPECT_EQ(lump->GetDomain(1), b.box->GetDomain(1));
   EXPECT_NEAR(VolumeOf(lump), 6000.0, 1e-9);
   for (int dimension = 0; dimension <= 3; ++dimension)
-    EXPECT_EQ(CellsOf(lump, dimension), CellsOf(b.box, dimension)) << dimension;
+    EXPECT_EQ(RZQTestCellsOf(lump, dimension), RZQTestCellsOf(b.box, dimension)) << dimension;
   // Reading the built body's shape gives the body back.
   EXPECT_EQ(VGTMakeBodyFromShape(factory, VGTShapeOf(lump)), lump);
 
@@ -215,8 +200,8 @@ TEST(VGTBodyBuildingTest, ShellFilledAfterItWasAddedAndTwoShellsSharingFaces)
   RZQTestFactory factory;
   BoxAndFace b(factory);
   VGTBody* sheet = SheetOf(factory, b.face);
-  ASSERT_EQ(CellsOf(sheet, 2).size(), 1u);
-  VGTDomain* boxShell = CellsOf(b.box, 3)[0]->GetDomain(1);
+  ASSERT_EQ(RZQTestCellsOf(sheet, 2).size(), 1u);
+  VGTDomain* boxShell = RZQTestCellsOf(b.box, 3)[0]->GetDomain(1);
   for (int copy = 0; copy < 2; ++copy)
   {
     VGTShell* shell = sheet->CreateShell();
@@ -230,7 +215,7 @@ TEST(VGTBodyBuildingTest, ShellFilledAfterItWasAddedAndTwoShellsSharingFaces)
   }
   EXPECT_TRUE(RZQMoBody::IsValidObject(sheet));
   ASSERT_EQ(sheet->GetNbDomains(), 3);
-  EXPECT_EQ(CellsOf(sheet, 2), CellsOf(b.box, 2));
+  EXPECT_EQ(RZQTestCellsOf(sheet, 2), RZQTestCellsOf(b.box, 2));
   EXPECT_EQ(SubShapes(sheet, TopAbs_SHELL), 3);
   EXPECT_EQ(SubShapes(sheet, TopAbs_FACE), 6);
   EXPECT_TRUE(sheet->GetDomain(2)->IsClosed());
@@ -246,18 +231,18 @@ TEST(VGTBodyBuildingTest, BuildingCallsRefuseWhatTheyCannotDo)
   VGTBody* foreign = VGTMakeBodyFromShape(other, RZQTestCylinder());
   VGTBody* body = factory->CreateBody(1, "Unknown");
   VGTShell* shell = body->CreateShell();
-  VGTEdge* edge = static_cast<VGTEdge*>(CellsOf(b.box, 1)[0]);
+  VGTEdge* edge = static_cast<VGTEdge*>(RZQTestCellsOf(b.box, 1)[0]);
   VGTDomain* boxLump = b.box->GetDomain(1);
   const struct
   {
     const char* what;
     std::function<void()> call;
   } cases[] = {
-    {"a domain read from a shape takes no cells", [&] { CellsOf(b.box, 3)[0]->GetDomain(1)->AddCell(b.face); }},
+    {"a domain read from a shape takes no cells", [&] { RZQTestCellsOf(b.box, 3)[0]->GetDomain(1)->AddCell(b.face); }},
     {"a shell takes no edge", [&] { shell->AddCell(edge); }},
     {"a null cell", [&] { shell->AddCell(nullptr); }},
     {"orientation 0", [&] { shell->AddCell(b.face, 0); }},
-    {"a cell of another factory", [&] { shell->AddCell(CellsOf(foreign, 2)[0]); }},
+    {"a cell of another factory", [&] { shell->AddCell(RZQTestCellsOf(foreign, 2)[0]); }},
     {"a null domain", [&] { body->AddDomain(nullptr); }},
     {"a face's loop", [&] { body->AddDomain(b.face->GetDomain(1)); }},
     {"a domain of another factory", [&] { body->AddDomain(foreign->GetDomain(1)); }},
@@ -311,23 +296,23 @@ TEST(VGTBodyBuildingTest, RemovalKeepsTheSharedFaceForTheBodyThatStays)
     EXPECT_FALSE(surface->IsNull());
     EXPECT_EQ(b.face->GetSurface(), surface);
     EXPECT_TRUE(stays->Contains(b.face));
-    for (VGTCell* edge : CellsOf(stays, 1))
+    for (VGTCell* edge : RZQTestCellsOf(stays, 1))
     {
       EXPECT_FALSE(edge->IsNull());
       EXPECT_TRUE(static_cast<VGTEdge*>(edge)->GetCurve());
     }
     EXPECT_TRUE(BRepCheck_Analyzer(VGTShapeOf(stays)).IsValid());
-    EXPECT_EQ(CountOf(factory, VGTFaceType), c.flag == 1 && c.boxFirst ? 1 : 6);
+    EXPECT_EQ(RZQTestCountOf(factory, VGTFaceType), c.flag == 1 && c.boxFirst ? 1 : 6);
 
     // With flag 1 the second removal takes along everything.
     ASSERT_TRUE(factory->Remove(stays, c.flag));
     if (c.flag == 1)
     {
-      EXPECT_EQ(CountOf(factory, VGTFaceType), 0);
-      EXPECT_EQ(CountOf(factory, VGTEdgeType), 0);
-      EXPECT_EQ(CountOf(factory, VGTVertexType), 0);
-      EXPECT_EQ(CountOf(factory, VGTDomainType), 0);
-      EXPECT_EQ(CountOf(factory, VGTSurfaceType), 0);
+      EXPECT_EQ(RZQTestCountOf(factory, VGTFaceType), 0);
+      EXPECT_EQ(RZQTestCountOf(factory, VGTEdgeType), 0);
+      EXPECT_EQ(RZQTestCountOf(factory, VGTVertexType), 0);
+      EXPECT_EQ(RZQTestCountOf(factory, VGTDomainType), 0);
+      EXPECT_EQ(RZQTestCountOf(factory, VGTSurfaceType), 0);
       EXPECT_TRUE(surface->IsNull());
     }
   }
