@@ -93,6 +93,22 @@ void Rebuild(const VGTBody* body, VGTBodyImpl& impl)
   Unmap(body);
 }
 
+// Adds the cell, put at the end of the domain, to the domain's lookup by
+// cell (as IndexCells does for all of them).
+void AppendIndexed(VGTDomain* domain, VGTDomainImpl& impl, VGTCell* cell, short orientation)
+{
+  const auto found = LowerBoundByCell(impl.byCell, cell);
+  if (found != impl.byCell.end() && found->first == cell)
+  {
+    if (found->second != orientation)
+      found->second = 0;
+    return;
+  }
+  impl.byCell.emplace(found, cell, orientation);
+  VGTGeometry* support = cell;
+  AddSupports(domain, &support, 1);
+}
+
 template <class Domain>
 Domain* NewBuiltDomain(const VGTBody* body, int locationCode, VGTShapeRole role)
 {
@@ -248,9 +264,21 @@ void VGTDomain::AddCell(VGTCell* cell, short orientation, int position)
   const std::size_t at = position >= 1 && static_cast<std::size_t>(position) <= count ? position - 1 : count;
   impl.cells.insert(impl.cells.begin() + at, cell);
   impl.orientations.insert(impl.orientations.begin() + at, orientation);
-  impl.shape = BuiltShape(impl);
-  Rekey(this, impl, 0, KeyOf(impl.shape, impl.role));
   impl.closed = -1;
-  IndexCells(this, impl);
+  if (at == count && impl.shape.Free())
+  {
+    // A shape that no body holds yet takes the cell in place (OCCT freezes
+    // a shape once it is put into another), so filling a new shell face by
+    // face stays linear.
+    BRep_Builder().Add(impl.shape, CellImpl(cell).shape.Oriented(orientation == 1 ? TopAbs_FORWARD
+                                                                                 : TopAbs_REVERSED));
+    AppendIndexed(this, impl, cell, orientation);
+  }
+  else
+  {
+    impl.shape = BuiltShape(impl);
+    Rekey(this, impl, 0, KeyOf(impl.shape, impl.role));
+    IndexCells(this, impl);
+  }
   DomainChanged();
 }

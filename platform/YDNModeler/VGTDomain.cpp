@@ -125,10 +125,7 @@ void VGTTopologyInternals::IndexCells(const VGTDomain* domain, VGTDomainImpl& im
     }
     impl.byCell[kept++] = impl.byCell[i];
     const VGTCell* cell = impl.byCell[i].first;
-    const auto known = std::lower_bound(before.begin(), before.end(), cell,
-                                        [](const std::pair<const VGTCell*, short>& entry, const VGTCell* key) {
-                                          return entry.first < key;
-                                        });
+    const auto known = LowerBoundByCell(before, cell);
     if (known == before.end() || known->first != cell)
       supports.push_back(const_cast<VGTCell*>(cell));
   }
@@ -176,10 +173,7 @@ short VGTDomain::GetOrientation(const VGTCell* cell) const
   if (!IsLive(this))
     return 0;
   const VGTDomainImpl& impl = Cells(this);
-  const auto found = std::lower_bound(impl.byCell.begin(), impl.byCell.end(), cell,
-                                      [](const std::pair<const VGTCell*, short>& entry, const VGTCell* key) {
-                                        return entry.first < key;
-                                      });
+  const auto found = LowerBoundByCell(impl.byCell, cell);
   return found != impl.byCell.end() && found->first == cell ? found->second : 0;
 }
 

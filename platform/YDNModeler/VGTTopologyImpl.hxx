@@ -12,6 +12,7 @@
 // dimension and the adjacency that only a body can tell (the faces of an
 // edge, the edges of a vertex, the shell of a face).
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -290,6 +291,15 @@ T* OneBased(const std::vector<T*>& items, int index, short* orientation = nullpt
   if (orientation)
     *orientation = found ? inRange : 0;
   return found ? items[index - 1] : nullptr;
+}
+
+// The entry of the cell in a domain's lookup by cell (sorted by address), or
+// where it would go.
+template <class Entries>
+auto LowerBoundByCell(Entries& entries, const VGTCell* cell)
+{
+  return std::lower_bound(entries.begin(), entries.end(), cell,
+                          [](const auto& entry, const VGTCell* key) { return entry.first < key; });
 }
 
 // What cells and domains are made of, read from OCCT on first use.
