@@ -13,9 +13,11 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 
 #include "VGTBody.h"
 #include "VGTGeoFactory.h"
+#include "VGTShell.h"
 #include "VGTOCCTBridge.h"
 
 namespace
@@ -116,3 +118,57 @@ static void BM_TopExp_MapsOfTheSameShape(benchmark::State& state)
   }
 }
 BENCHMARK(BM_TopExp_MapsOfTheSameShape)->Unit(benchmark::kMicrosecond);
+
+// A sheet of all the solid's faces built face by face in the factory that
+// holds them (new body, new shell, 1030 faces added, shell added,
+// completion) ...
+static void BM_VGTBody_BuildSheetOfEveryFace(benchmark::State& state)
+{
+  VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
+  VGTBody* solid = VGTMakeBodyFromShape(factory, Solid());
+  VGTListPtrVGTCell faces;
+  solid->GetAllCells(faces, 2);
+  for (auto _ : state)
+  {
+    VGTBody* sheet = factory->CreateBody(1, "Unknown");
+    VGTShell* shell = sheet->CreateShell(3);
+    for (int i = 1; i <= faces.Size(); ++i)
+      shell->AddCell(faces[i], 1);
+    sheet->AddDomain(shell, 3);
+    sheet->Complete();
+    benchmark::DoNotOptimize(sheet);
+    state.PauseTiming();
+    factory->Remove(sheet, 0);
+    factory->Remove(shell, 0);
+    state.ResumeTiming();
+  }
+  VGTCloseYDNContainer(factory);
+}
+BENCHMARK(BM_VGTBody_BuildSheetOfEveryFace)->Unit(benchmark::kMicrosecond);
+
+// ... and in OCCT: the shell of the faces, and the maps completion stands for.
+static void BM_OCCT_ShellOfEveryFaceAndItsMaps(benchmark::State& state)
+{
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(Solid(), TopAbs_FACE, faces);
+  for (auto _ : state)
+  {
+    BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (int i = 1; i <= faces.Extent(); ++i)
+      builder.Add(shell, faces(i));
+    const TopoDS_Shape sheet = Holding(shell);
+    TopTools_IndexedMapOfShape shells, sheetFaces, edges, vertices;
+    TopExp::MapShapes(sheet, TopAbs_SHELL, shells);
+    TopExp::MapShapes(sheet, TopAbs_FACE, sheetFaces);
+    TopExp::MapShapes(sheet, TopAbs_EDGE, edges);
+    TopExp::MapShapes(sheet, TopAbs_VERTEX, vertices);
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces, vertexEdges;
+    TopExp::MapShapesAndAncestors(sheet, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    TopExp::MapShapesAndAncestors(sheet, TopAbs_VERTEX, TopAbs_EDGE, vertexEdges);
+    benchmark::DoNotOptimize(edgeFaces.Extent());
+    benchmark::DoNotOptimize(vertexEdges.Extent());
+  }
+}
+BENCHMARK(BM_OCCT_ShellOfEveryFaceAndItsMaps)->Unit(benchmark::kMicrosecond);

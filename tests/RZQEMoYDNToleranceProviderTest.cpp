@@ -9,7 +9,12 @@
 #include "RZQTestFactory.h"
 #include "RZQTestModelerObjects.h"
 #include "RZQTestVirtualSlots.h"
+#include "RZQTestShapes.h"
+#include "VGTBody.h"
+#include "VGTCell.h"
+#include "VGTDomain.h"
 #include "VGTLine.h"
+#include "VGTOCCTBridge.h"
 #include "VGTMathPoint.h"
 #include "VGTTolerance.h"
 #include "VGTMetaClass.h"
@@ -239,4 +244,50 @@ TEST(RZQEMoYDNToleranceProviderRealObjectsTest, FactoryAndItsCurveAnswerTheFacto
   const RZQIUtToleranceProvider_var provider(line);
   ASSERT_TRUE(factory->Remove(line));
   EXPECT_EQ(provider->GetTolerance(), nullptr);
+}
+
+// Bodies, domains and cells of two factories each answer their own factory's
+// tolerance, also a body built in the second factory; a removed body none.
+TEST(RZQEMoYDNToleranceProviderRealObjectsTest, BodiesDomainsAndCellsAnswerTheirFactorysTolerance)
+{
+  RZQTestFactory coarse(0.01);
+  RZQTestFactory fine(0.0001);
+  VGTBody* box = VGTMakeBodyFromShape(coarse, RZQTestBox());
+  VGTBody* cylinder = VGTMakeBodyFromShape(fine, RZQTestCylinder());
+  ASSERT_TRUE(box && cylinder);
+  VGTBody* built = fine->CreateBody(1, "Unknown");
+  ASSERT_TRUE(built);
+  built->AddDomain(cylinder->GetDomain(1));
+  built->Complete();
+  VGTListPtrVGTCell boxFaces, cylinderEdges;
+  box->GetAllCells(boxFaces, 2);
+  cylinder->GetAllCells(cylinderEdges, 1);
+  const struct
+  {
+    const char* what;
+    VGTBaseUnknown* object;
+    VGTGeoFactory* factory;
+  } cases[] = {
+    {"box", box, coarse},
+    {"box lump", box->GetDomain(1), coarse},
+    {"box face", boxFaces[1], coarse},
+    {"cylinder", cylinder, fine},
+    {"cylinder edge", cylinderEdges[1], fine},
+    {"built body", built, fine},
+  };
+  const unsigned long coarseBefore = RZQTestReferences(coarse);
+  const unsigned long fineBefore = RZQTestReferences(fine);
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const RZQIUtToleranceProvider_var provider(c.object);
+    ASSERT_TRUE(provider);
+    EXPECT_EQ(provider->FindTolerance(), c.factory->GetToleranceObject());
+  }
+  EXPECT_EQ(RZQTestReferences(coarse), coarseBefore);
+  EXPECT_EQ(RZQTestReferences(fine), fineBefore);
+
+  const RZQIUtToleranceProvider_var provider(built);
+  ASSERT_TRUE(fine->Remove(built));
+  EXPECT_EQ(provider->FindTolerance(), nullptr);
 }

@@ -25,6 +25,7 @@
 
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
+#include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
@@ -46,16 +47,6 @@
 
 namespace
 {
-std::vector<VGTCell*> CellsOf(const VGTBody* body, int dimension)
-{
-  VGTListPtrVGTCell list;
-  body->GetAllCells(list, dimension);
-  std::vector<VGTCell*> cells;
-  for (int i = 1; i <= list.Size(); ++i)
-    cells.push_back(list[i]);
-  return cells;
-}
-
 template <class T>
 std::vector<T*> ToVector(const VGTListPtr<T>& list)
 {
@@ -86,7 +77,7 @@ void ExpectOcctOrder(const VGTBody* body)
     for (int i = 1; i <= occt.Extent(); ++i)
       if (dimension != 1 || !BRep_Tool::Degenerated(TopoDS::Edge(occt(i))))
         expected.push_back(occt(i));
-    const std::vector<VGTCell*> cells = CellsOf(body, dimension);
+    const std::vector<VGTCell*> cells = RZQTestCellsOf(body, dimension);
     ASSERT_EQ(cells.size(), expected.size());
     for (std::size_t i = 0; i < cells.size(); ++i)
       EXPECT_TRUE(VGTShapeOf(cells[i]).IsSame(expected[i])) << i;
@@ -108,12 +99,12 @@ TEST(VGTTopologyTest, BoxHasSixFacesTwelveEdgesEightVerticesInOcctsOrder)
   VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestBox());
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(body->IsCompleted());
-  EXPECT_EQ(CellsOf(body, 3).size(), 1u);
-  EXPECT_EQ(CellsOf(body, 2).size(), 6u);
-  EXPECT_EQ(CellsOf(body, 1).size(), 12u);
-  EXPECT_EQ(CellsOf(body, 0).size(), 8u);
-  EXPECT_TRUE(CellsOf(body, 4).empty());
-  EXPECT_TRUE(CellsOf(body, -1).empty());
+  EXPECT_EQ(RZQTestCellsOf(body, 3).size(), 1u);
+  EXPECT_EQ(RZQTestCellsOf(body, 2).size(), 6u);
+  EXPECT_EQ(RZQTestCellsOf(body, 1).size(), 12u);
+  EXPECT_EQ(RZQTestCellsOf(body, 0).size(), 8u);
+  EXPECT_TRUE(RZQTestCellsOf(body, 4).empty());
+  EXPECT_TRUE(RZQTestCellsOf(body, -1).empty());
   ExpectOcctOrder(body);
 }
 
@@ -122,9 +113,9 @@ TEST(VGTTopologyTest, EveryCellIsOneObjectHoweverItIsReached)
   RZQTestFactory factory;
   const TopoDS_Shape box = RZQTestBox();
   VGTBody* body = VGTMakeBodyFromShape(factory, box);
-  const std::vector<VGTCell*> faces = CellsOf(body, 2);
-  const std::vector<VGTCell*> edges = CellsOf(body, 1);
-  const std::vector<VGTCell*> vertices = CellsOf(body, 0);
+  const std::vector<VGTCell*> faces = RZQTestCellsOf(body, 2);
+  const std::vector<VGTCell*> edges = RZQTestCellsOf(body, 1);
+  const std::vector<VGTCell*> vertices = RZQTestCellsOf(body, 0);
   const std::set<VGTCell*> faceSet(faces.begin(), faces.end());
   const std::set<VGTCell*> edgeSet(edges.begin(), edges.end());
   const std::set<VGTCell*> vertexSet(vertices.begin(), vertices.end());
@@ -179,17 +170,17 @@ TEST(VGTTopologyTest, EveryCellIsOneObjectHoweverItIsReached)
   EXPECT_EQ(VGTMakeBodyFromShape(factory, VGTShapeOf(body)), body);
   VGTBody* holder = VGTMakeBodyFromShape(factory, RZQTestCompound({box}));
   ASSERT_NE(holder, body);
-  EXPECT_EQ(CellsOf(holder, 2), faces);
-  EXPECT_EQ(CellsOf(holder, 1), edges);
+  EXPECT_EQ(RZQTestCellsOf(holder, 2), faces);
+  EXPECT_EQ(RZQTestCellsOf(holder, 1), edges);
   EXPECT_EQ(holder->GetDomain(1), body->GetDomain(1));
   VGTBody* sheet = VGTMakeBodyFromShape(factory, VGTShapeOf(faces[3]));
-  ASSERT_EQ(CellsOf(sheet, 2).size(), 1u);
-  EXPECT_EQ(CellsOf(sheet, 2)[0], faces[3]);
+  ASSERT_EQ(RZQTestCellsOf(sheet, 2).size(), 1u);
+  EXPECT_EQ(RZQTestCellsOf(sheet, 2)[0], faces[3]);
   VGTListPtrVGTCell sheetEdges;
   faces[3]->GetAllCells(sheetEdges, 1);
   // The same edges; the body lists them in OCCT's order, the face in its
   // loop's.
-  const std::vector<VGTCell*> ownEdges = CellsOf(sheet, 1), loopEdges = ToVector(sheetEdges);
+  const std::vector<VGTCell*> ownEdges = RZQTestCellsOf(sheet, 1), loopEdges = ToVector(sheetEdges);
   EXPECT_EQ(std::set<VGTCell*>(ownEdges.begin(), ownEdges.end()), std::set<VGTCell*>(loopEdges.begin(), loopEdges.end()));
 
   // Membership.
@@ -198,8 +189,8 @@ TEST(VGTTopologyTest, EveryCellIsOneObjectHoweverItIsReached)
   EXPECT_FALSE(body->Contains(nullptr));
   RZQTestFactory other;
   VGTBody* elsewhere = VGTMakeBodyFromShape(other, box);
-  EXPECT_NE(CellsOf(elsewhere, 2)[0], faces[0]);
-  EXPECT_FALSE(body->Contains(CellsOf(elsewhere, 2)[0]));
+  EXPECT_NE(RZQTestCellsOf(elsewhere, 2)[0], faces[0]);
+  EXPECT_FALSE(body->Contains(RZQTestCellsOf(elsewhere, 2)[0]));
 }
 
 TEST(VGTTopologyTest, EdgeFacesVertexEdgesAndFaceShellsFollowTheBodysOrder)
@@ -219,13 +210,13 @@ TEST(VGTTopologyTest, EdgeFacesVertexEdgesAndFaceShellsFollowTheBodysOrder)
     TopTools_IndexedMapOfShape faceMap, edgeMap;
     TopExp::MapShapes(shape, TopAbs_FACE, faceMap);
     TopExp::MapShapes(shape, TopAbs_EDGE, edgeMap);
-    const std::vector<VGTCell*> faces = CellsOf(body, 2);
+    const std::vector<VGTCell*> faces = RZQTestCellsOf(body, 2);
 
     // Edge to faces: OCCT's ancestors, in face-map order, with the sides of
     // the edge in each face taken FORWARD.
     TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
     TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
-    for (VGTCell* cell : CellsOf(body, 1))
+    for (VGTCell* cell : RZQTestCellsOf(body, 1))
     {
       const TopoDS_Shape edge = VGTShapeOf(cell);
       std::vector<std::pair<int, short>> expected;
@@ -248,7 +239,7 @@ TEST(VGTTopologyTest, EdgeFacesVertexEdgesAndFaceShellsFollowTheBodysOrder)
     // Vertex to edges, in edge-map order.
     TopTools_IndexedDataMapOfShapeListOfShape vertexEdges;
     TopExp::MapShapesAndUniqueAncestors(shape, TopAbs_VERTEX, TopAbs_EDGE, vertexEdges);
-    for (VGTCell* cell : CellsOf(body, 0))
+    for (VGTCell* cell : RZQTestCellsOf(body, 0))
     {
       std::vector<int> expected;
       for (const TopoDS_Shape& edge : vertexEdges.FindFromKey(VGTShapeOf(cell)))
@@ -268,7 +259,7 @@ TEST(VGTTopologyTest, EdgeFacesVertexEdgesAndFaceShellsFollowTheBodysOrder)
     ASSERT_EQ(body->GetNbDomains(), 1);
     ASSERT_NE(body->GetDomain(1, &orientation), nullptr);
     EXPECT_EQ(orientation, 1);
-    VGTCell* volume = CellsOf(body, 3)[0];
+    VGTCell* volume = RZQTestCellsOf(body, 3)[0];
     ASSERT_EQ(volume->GetNbDomains(), 1);
     VGTDomain* shell = volume->GetDomain(1, &orientation);
     EXPECT_EQ(orientation, 1);
@@ -287,7 +278,7 @@ TEST(VGTTopologyTest, LoopsRunInWireExplorerOrderOnTheFaceTakenForward)
   RZQTestFactory factory;
   VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestPlateWithHole());
   int withHole = 0;
-  for (VGTCell* cell : CellsOf(body, 2))
+  for (VGTCell* cell : RZQTestCellsOf(body, 2))
   {
     auto* face = static_cast<VGTFace*>(cell);
     const TopoDS_Face shape = TopoDS::Face(VGTShapeOf(face));
@@ -319,7 +310,7 @@ TEST(VGTTopologyTest, LoopsRunInWireExplorerOrderOnTheFaceTakenForward)
   }
   // The top and bottom of the plate hold the hole as an inner loop.
   EXPECT_EQ(withHole, 2);
-  EXPECT_EQ(static_cast<VGTFace*>(CellsOf(body, 2)[0])->GetLoopPosition(nullptr), 0);
+  EXPECT_EQ(static_cast<VGTFace*>(RZQTestCellsOf(body, 2)[0])->GetLoopPosition(nullptr), 0);
 }
 
 TEST(VGTTopologyTest, SeamBoundsItsFaceTwiceAndDegeneratedEdgesAreNoCells)
@@ -327,10 +318,10 @@ TEST(VGTTopologyTest, SeamBoundsItsFaceTwiceAndDegeneratedEdgesAreNoCells)
   RZQTestFactory factory;
   // Cylinder: three faces, three edges (two circles and the seam).
   VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
-  ASSERT_EQ(CellsOf(cylinder, 2).size(), 3u);
-  ASSERT_EQ(CellsOf(cylinder, 1).size(), 3u);
+  ASSERT_EQ(RZQTestCellsOf(cylinder, 2).size(), 3u);
+  ASSERT_EQ(RZQTestCellsOf(cylinder, 1).size(), 3u);
   int seams = 0;
-  for (VGTCell* cell : CellsOf(cylinder, 1))
+  for (VGTCell* cell : RZQTestCellsOf(cylinder, 1))
   {
     VGTListPtrVGTFace faces;
     VGTRawCollVGTLONG32 sides;
@@ -353,14 +344,14 @@ TEST(VGTTopologyTest, SeamBoundsItsFaceTwiceAndDegeneratedEdgesAreNoCells)
   // Sphere: one face, the seam, its two poles; the poles' degenerated edges
   // are not cells, so the shell is closed.
   VGTBody* sphere = VGTMakeBodyFromShape(factory, RZQTestSphere());
-  EXPECT_EQ(CellsOf(sphere, 2).size(), 1u);
-  EXPECT_EQ(CellsOf(sphere, 1).size(), 1u);
-  EXPECT_EQ(CellsOf(sphere, 0).size(), 2u);
+  EXPECT_EQ(RZQTestCellsOf(sphere, 2).size(), 1u);
+  EXPECT_EQ(RZQTestCellsOf(sphere, 1).size(), 1u);
+  EXPECT_EQ(RZQTestCellsOf(sphere, 0).size(), 2u);
   ExpectOcctOrder(sphere);
   VGTListPtrVGTCell loopEdges;
-  CellsOf(sphere, 2)[0]->GetDomain(1)->GetAllCells(loopEdges, 1);
-  EXPECT_EQ(ToVector(loopEdges), CellsOf(sphere, 1));
-  EXPECT_TRUE(CellsOf(sphere, 3)[0]->GetDomain(1)->IsClosed());
+  RZQTestCellsOf(sphere, 2)[0]->GetDomain(1)->GetAllCells(loopEdges, 1);
+  EXPECT_EQ(ToVector(loopEdges), RZQTestCellsOf(sphere, 1));
+  EXPECT_TRUE(RZQTestCellsOf(sphere, 3)[0]->GetDomain(1)->IsClosed());
 }
 
 namespace
@@ -449,7 +440,7 @@ TEST(VGTTopologyTest, DomainsOfShapes)
     bool one = !c.oneDimension;
     EXPECT_EQ(body->GetDimension(&one), c.dimension);
     EXPECT_EQ(one, c.oneDimension);
-    EXPECT_EQ(static_cast<int>(CellsOf(body, 2).size()), c.faces);
+    EXPECT_EQ(static_cast<int>(RZQTestCellsOf(body, 2).size()), c.faces);
     ExpectOcctOrder(body);
   }
 }
@@ -482,18 +473,18 @@ TEST(VGTTopologyTest, DomainCellsAndOrientations)
   VGTBody* sheet = VGTMakeBodyFromShape(factory, FreeFace());
   VGTDomain* shell = sheet->GetDomain(1);
   ASSERT_EQ(shell->GetNbCells(), 1);
-  EXPECT_EQ(shell->GetCell(1), CellsOf(sheet, 2)[0]);
-  EXPECT_EQ(sheet->GetFaceShell(static_cast<VGTFace*>(CellsOf(sheet, 2)[0])), shell);
+  EXPECT_EQ(shell->GetCell(1), RZQTestCellsOf(sheet, 2)[0]);
+  EXPECT_EQ(sheet->GetFaceShell(static_cast<VGTFace*>(RZQTestCellsOf(sheet, 2)[0])), shell);
   VGTBody* point = VGTMakeBodyFromShape(factory, FreeVertex());
-  EXPECT_EQ(point->GetDomain(1)->GetCell(1), CellsOf(point, 0)[0]);
-  VGTMathPoint where = static_cast<VGTVertex*>(CellsOf(point, 0)[0])->GetPoint()->GetMathPoint();
+  EXPECT_EQ(point->GetDomain(1)->GetCell(1), RZQTestCellsOf(point, 0)[0]);
+  VGTMathPoint where = static_cast<VGTVertex*>(RZQTestCellsOf(point, 0)[0])->GetPoint()->GetMathPoint();
   EXPECT_TRUE(where.IsEqual(VGTMathPoint(1, 2, 3), 1e-12));
-  EXPECT_EQ(static_cast<VGTVertex*>(CellsOf(point, 0)[0])->GetPoint(),
-            static_cast<VGTVertex*>(CellsOf(point, 0)[0])->GetPoint());
+  EXPECT_EQ(static_cast<VGTVertex*>(RZQTestCellsOf(point, 0)[0])->GetPoint(),
+            static_cast<VGTVertex*>(RZQTestCellsOf(point, 0)[0])->GetPoint());
   VGTBody* solid = VGTMakeBodyFromShape(factory, RZQTestBox());
   VGTListPtrVGTCell volumes;
   solid->GetDomain(1)->GetAllCells(volumes, 3);
-  EXPECT_EQ(ToVector(volumes), CellsOf(solid, 3));
+  EXPECT_EQ(ToVector(volumes), RZQTestCellsOf(solid, 3));
 }
 
 TEST(VGTTopologyTest, FaceOrientationsComposeFromTheBodyDown)
@@ -504,7 +495,7 @@ TEST(VGTTopologyTest, FaceOrientationsComposeFromTheBodyDown)
   const TopoDS_Shape box = RZQTestBox();
   VGTBody* body = VGTMakeBodyFromShape(plain, box);
   VGTBody* inside = VGTMakeBodyFromShape(turned, box.Reversed());
-  const std::vector<VGTCell*> faces = CellsOf(body, 2), insideFaces = CellsOf(inside, 2);
+  const std::vector<VGTCell*> faces = RZQTestCellsOf(body, 2), insideFaces = RZQTestCellsOf(inside, 2);
   ASSERT_EQ(faces.size(), insideFaces.size());
   for (std::size_t i = 0; i < faces.size(); ++i)
   {
@@ -525,15 +516,15 @@ TEST(VGTTopologyTest, FacesThatAFuseCarriesUnchangedAreTheInputsFaces)
   const TopoDS_Shape second = BRepPrimAPI_MakeBox(gp_Pnt(5, 5, 5), 10.0, 10.0, 10.0).Shape();
   VGTBody* a = VGTMakeBodyFromShape(factory, first);
   VGTBody* b = VGTMakeBodyFromShape(factory, second);
-  std::vector<VGTCell*> inputs = CellsOf(a, 2);
-  for (VGTCell* face : CellsOf(b, 2))
+  std::vector<VGTCell*> inputs = RZQTestCellsOf(a, 2);
+  for (VGTCell* face : RZQTestCellsOf(b, 2))
     inputs.push_back(face);
 
   BRepAlgoAPI_Fuse fuse(first, second);
   ASSERT_TRUE(fuse.IsDone());
   VGTBody* result = VGTMakeBodyFromShape(factory, fuse.Shape());
   int kept = 0, split = 0;
-  for (VGTCell* cell : CellsOf(result, 2))
+  for (VGTCell* cell : RZQTestCellsOf(result, 2))
   {
     auto* face = static_cast<VGTFace*>(cell);
     const TopoDS_Shape shape = VGTShapeOf(face);
@@ -588,7 +579,7 @@ TEST(VGTTopologyTest, ConvexityTimesTheFirstFacesSign)
     RZQTestFactory factory;
     VGTBody* body = VGTMakeBodyFromShape(factory, c.make());
     int convex = 0, concave = 0, smooth = 0;
-    for (VGTCell* cell : CellsOf(body, 1))
+    for (VGTCell* cell : RZQTestCellsOf(body, 1))
     {
       auto* edge = static_cast<VGTEdge*>(cell);
       VGTListPtrVGTFace faces;
@@ -624,11 +615,11 @@ TEST(VGTTopologyTest, ConvexityRefusesFacesAndBodiesThatDoNotHoldTheEdge)
   RZQTestFactory factory;
   VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestBox());
   VGTBody* other = VGTMakeBodyFromShape(factory, RZQTestCylinder());
-  auto* edge = static_cast<VGTEdge*>(CellsOf(body, 1)[0]);
+  auto* edge = static_cast<VGTEdge*>(RZQTestCellsOf(body, 1)[0]);
   VGTListPtrVGTFace faces;
   body->GetEdgeFaces(edge, faces);
   VGTFace* away = nullptr;
-  for (VGTCell* face : CellsOf(body, 2))
+  for (VGTCell* face : RZQTestCellsOf(body, 2))
     if (face != faces[1] && face != faces[2])
       away = static_cast<VGTFace*>(face);
   short sharpness = 0, convexity = 0;
@@ -658,7 +649,7 @@ TEST(VGTTopologyTest, EdgeCurvesAndPCurves)
 {
   RZQTestFactory factory;
   VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestBox());
-  for (VGTCell* cell : CellsOf(body, 1))
+  for (VGTCell* cell : RZQTestCellsOf(body, 1))
   {
     auto* edge = static_cast<VGTEdge*>(cell);
     short orientation = 0;
@@ -719,7 +710,7 @@ TEST(VGTTopologyTest, EdgeCurvesAndPCurves)
 
   // The seam of a cylinder has two p-curves on the side face, one per side.
   VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
-  for (VGTCell* cell : CellsOf(cylinder, 1))
+  for (VGTCell* cell : RZQTestCellsOf(cylinder, 1))
   {
     VGTListPtrVGTFace faces;
     cylinder->GetEdgeFaces(static_cast<VGTEdge*>(cell), faces);
@@ -741,7 +732,7 @@ TEST(VGTTopologyTest, FacesAnswerTheirSurfaceOncePerOcctSurface)
   RZQTestFactory factory;
   VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestBox());
   std::set<VGTSurface*> surfaces;
-  for (VGTCell* cell : CellsOf(body, 2))
+  for (VGTCell* cell : RZQTestCellsOf(body, 2))
   {
     auto* face = static_cast<VGTFace*>(cell);
     short orientation = 0;
@@ -763,8 +754,8 @@ TEST(VGTTopologyTest, KindsNamesAndCasts)
 {
   RZQTestFactory factory;
   VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestCompound({RZQTestBox(), RZQTestSquareWire(), FreeVertex()}));
-  VGTFace* face = static_cast<VGTFace*>(CellsOf(body, 2)[0]);
-  VGTEdge* edge = static_cast<VGTEdge*>(CellsOf(body, 1)[0]);
+  VGTFace* face = static_cast<VGTFace*>(RZQTestCellsOf(body, 2)[0]);
+  VGTEdge* edge = static_cast<VGTEdge*>(RZQTestCellsOf(body, 1)[0]);
   const struct
   {
     const char* name;
@@ -774,10 +765,10 @@ TEST(VGTTopologyTest, KindsNamesAndCasts)
     unsigned int above;
   } cases[] = {
     {"VGTBody", body, VGTBodyType, {"VGTBody", "VGTTopology"}, VGTTopologyType},
-    {"VGTVolume", CellsOf(body, 3)[0], VGTVolumeType, {"VGTVolume", "VGTCell", "VGTTopology"}, VGTCellType},
+    {"VGTVolume", RZQTestCellsOf(body, 3)[0], VGTVolumeType, {"VGTVolume", "VGTCell", "VGTTopology"}, VGTCellType},
     {"VGTFace", face, VGTFaceType, {"VGTFace", "VGTCell", "VGTTopology"}, VGTCellType},
     {"VGTEdge", edge, VGTEdgeType, {"VGTEdge", "VGTCell", "VGTTopology"}, VGTCellType},
-    {"VGTVertex", CellsOf(body, 0)[0], VGTVertexType, {"VGTVertex", "VGTCell", "VGTTopology"}, VGTCellType},
+    {"VGTVertex", RZQTestCellsOf(body, 0)[0], VGTVertexType, {"VGTVertex", "VGTCell", "VGTTopology"}, VGTCellType},
     {"VGTLump", body->GetDomain(1), VGTLumpType, {"VGTLump", "VGTDomain", "VGTTopology"}, VGTDomainType},
     {"VGTShell", body->GetFaceShell(face), VGTShellType, {"VGTShell", "VGTDomain"}, VGTDomainType},
     {"VGTWire", body->GetDomain(2), VGTWireType, {"VGTWire", "VGTDomain"}, VGTDomainType},
@@ -822,7 +813,7 @@ TEST(VGTTopologyTest, KindsNamesAndCasts)
   EXPECT_EQ(static_cast<VGTDomain*>(VGTDomain_var(asShell)), body->GetFaceShell(face));
   EXPECT_NE(static_cast<VGTShell*>(VGTShell_var(asShell)), nullptr);
   EXPECT_EQ(static_cast<VGTLump*>(VGTLump_var(asShell)), nullptr);
-  VGTGeometry_var asVertex(CellsOf(body, 0)[0]);
+  VGTGeometry_var asVertex(RZQTestCellsOf(body, 0)[0]);
   EXPECT_NE(static_cast<VGTVertex*>(VGTVertex_var(asVertex)), nullptr);
 }
 
@@ -834,7 +825,7 @@ TEST(VGTTopologyTest, ValidityOfBodiesAndCells)
   ASSERT_NE(open, nullptr);
   EXPECT_FALSE(open->IsCompleted());
   // A body that is not completed still answers.
-  EXPECT_EQ(CellsOf(open, 2).size(), 3u);
+  EXPECT_EQ(RZQTestCellsOf(open, 2).size(), 3u);
   RZQTestFactory other;
   VGTGeoFactory* factories[] = {other};
   VGTGeoFactory* own[] = {factory};
@@ -847,8 +838,8 @@ TEST(VGTTopologyTest, ValidityOfBodiesAndCells)
     VGTYDNObject_Invalidity expected;
   } cases[] = {
     {"completed body", body, nullptr, 0, VGTYDNObjectValid},
-    {"its face", CellsOf(body, 2)[0], nullptr, 0, VGTYDNObjectValid},
-    {"its shell", body->GetFaceShell(static_cast<VGTFace*>(CellsOf(body, 2)[0])), nullptr, 0, VGTYDNObjectValid},
+    {"its face", RZQTestCellsOf(body, 2)[0], nullptr, 0, VGTYDNObjectValid},
+    {"its shell", body->GetFaceShell(static_cast<VGTFace*>(RZQTestCellsOf(body, 2)[0])), nullptr, 0, VGTYDNObjectValid},
     {"body in its factory", body, own, 1, VGTYDNObjectValid},
     {"body outside the factories", body, factories, 1, VGTYDNObjectOutsideFactories},
     {"body not completed", open, nullptr, 0, VGTYDNObjectNotCompleted},
@@ -873,10 +864,10 @@ TEST(VGTTopologyTest, RemovalKeepsWhatALiveBodyIsBuiltOn)
   const TopoDS_Shape box = RZQTestBox();
   VGTBody* body = VGTMakeBodyFromShape(factory, box);
   VGTBody* holder = VGTMakeBodyFromShape(factory, RZQTestCompound({box}));
-  const std::vector<VGTCell*> faces = CellsOf(body, 2);
+  const std::vector<VGTCell*> faces = RZQTestCellsOf(body, 2);
   auto* face = static_cast<VGTFace*>(faces[0]);
   VGTSurface* surface = face->GetSurface();
-  VGTEdgeCurve* curve = static_cast<VGTEdge*>(CellsOf(body, 1)[0])->GetCurve();
+  VGTEdgeCurve* curve = static_cast<VGTEdge*>(RZQTestCellsOf(body, 1)[0])->GetCurve();
   const auto count = [&](unsigned int type) {
     int n = 0;
     for (VGTIYDNObject* it = factory->Next(nullptr, type); it; it = factory->Next(it, type))
@@ -914,12 +905,12 @@ TEST(VGTTopologyTest, RemovalKeepsWhatALiveBodyIsBuiltOn)
   // as a new cell at a new address, the others are the cells that lived on.
   VGTBody* again = VGTMakeBodyFromShape(factory, box);
   EXPECT_NE(again, body);
-  const std::vector<VGTCell*> faces2 = CellsOf(again, 2);
+  const std::vector<VGTCell*> faces2 = RZQTestCellsOf(again, 2);
   EXPECT_NE(faces2[0], face);
   EXPECT_GT(faces2[0]->GetTag(), again->GetTag());
   for (std::size_t i = 1; i < faces.size(); ++i)
     EXPECT_EQ(faces2[i], faces[i]);
-  EXPECT_EQ(static_cast<VGTEdge*>(CellsOf(again, 1)[0])->GetCurve(), curve);
+  EXPECT_EQ(static_cast<VGTEdge*>(RZQTestCellsOf(again, 1)[0])->GetCurve(), curve);
 
   // A body removed with flag 1 takes along everything nothing else uses.
   EXPECT_TRUE(factory->Remove(again, 1));
@@ -942,8 +933,8 @@ TEST(VGTTopologyTest, HandlesOutliveTheirFactory)
   {
     RZQTestFactory factory;
     body = VGTMakeBodyFromShape(factory, RZQTestPlateWithHole());
-    face = static_cast<VGTFace*>(CellsOf(body, 2)[0]);
-    edge = static_cast<VGTEdge*>(CellsOf(body, 1)[0]);
+    face = static_cast<VGTFace*>(RZQTestCellsOf(body, 2)[0]);
+    edge = static_cast<VGTEdge*>(RZQTestCellsOf(body, 1)[0]);
     curve = edge->GetCurve();
     curve->GetPCurve(1)->GetSurface();
     shell = body->GetFaceShell(face);
@@ -959,7 +950,7 @@ TEST(VGTTopologyTest, HandlesOutliveTheirFactory)
   bool one = true;
   EXPECT_EQ(body->GetDimension(&one), -1);
   EXPECT_FALSE(one);
-  EXPECT_TRUE(CellsOf(body, 2).empty());
+  EXPECT_TRUE(RZQTestCellsOf(body, 2).empty());
   EXPECT_FALSE(body->Contains(face));
   EXPECT_EQ(body->GetFaceShell(face), nullptr);
   EXPECT_EQ(face->GetSurface(), nullptr);
@@ -1001,6 +992,6 @@ TEST(VGTTopologyTest, BridgeRefusals)
   EXPECT_TRUE(VGTShapeOf(factory->CreatePoint(1, 2, 3)).IsNull());
   VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestBox());
   EXPECT_TRUE(VGTShapeOf(body->GetDomain(1)).IsNull());
-  EXPECT_TRUE(VGTShapeOf(static_cast<VGTEdge*>(CellsOf(body, 1)[0])->GetCurve()).IsNull());
+  EXPECT_TRUE(VGTShapeOf(static_cast<VGTEdge*>(RZQTestCellsOf(body, 1)[0])->GetCurve()).IsNull());
   EXPECT_EQ(VGTShapeOf(body).ShapeType(), TopAbs_COMPOUND);
 }

@@ -1,6 +1,7 @@
 #ifndef RZQMoGeometryUtilities_H
 #define RZQMoGeometryUtilities_H
 
+#include "VGTListPtrVGTBody.h"
 #include "VGTMathLine.h"
 #include "VGTMathPoint.h"
 #include "VGTMathPointf.h"
@@ -12,6 +13,12 @@
 class RZQMoGeometryUtilities
 {
 public:
+  // Throws the bodies away: each body listed (once, however often it is
+  // listed) is removed from its own factory with flag 0, so that the
+  // domains, cells and geometry that other bodies hold stay. Null entries
+  // are passed over; the list is emptied.
+  static void RemoveBodies(VGTListPtrVGTBody& bodies);
+
   // The n-th field (counted from 1) of `text` cut at `separator`.
   // Returns the empty text when n < 1 or when the text has fewer than n
   // fields. Only a separator after the first character cuts: a text that

@@ -5,6 +5,7 @@
 #include "VGTListPtrVGTEdge.h"
 #include "VGTListPtrVGTFace.h"
 #include "VGTRawCollVGTLONG32.h"
+#include "VGTString.h"
 #include "VGTTopology.h"
 
 class VGTCell;
@@ -13,6 +14,8 @@ class VGTEdge;
 class VGTFace;
 class VGTShell;
 class VGTVertex;
+class VGTWire;
+class VGTYDNJournalList;
 struct VGTBodyImpl;
 
 // {F83BF0DB-507C-4C66-B467-6283D1EA746E}
@@ -66,6 +69,35 @@ class VGTBody : public VGTTopology
   // The first shell of the body, in the body's order, that holds the face,
   // and the face's orientation in it; null (orientation 0) when none does.
   VGTShell* GetFaceShell(const VGTFace* face, short* orientation = nullptr) const;
+
+  // Building (VGTGeoFactory::CreateBody makes an empty body). The location
+  // code says how a domain is attached: 3, the only one the modeler knows,
+  // shares it, so the body holds the very domain object (and its cells)
+  // that other bodies may hold too. Any other code raises a
+  // VGTGeometryError, as do a removed body and the wrong inputs named below.
+
+  // A new empty shell or wire in the body's factory, not yet in the body:
+  // fill it (VGTDomain::AddCell), then add it (AddDomain).
+  VGTShell* CreateShell(int locationCode = 3);
+  VGTWire* CreateWire(int locationCode = 3);
+  // Appends the domain (a lump, shell, wire or vertex domain of the body's
+  // factory) to the body's domains; a domain the body holds already is not
+  // added again. Raises for null, a removed domain, one of another factory,
+  // or a face's loop. The body's shape and map follow its domains; a
+  // completed body stays completed.
+  void AddDomain(VGTDomain* domain, int locationCode = 3);
+  // Completion: the body's shape becomes the compound of its domains, its
+  // cells are interned (an OCCT sub-shape already known to the factory is
+  // the same cell) and its adjacency is built. With `check`, OCCT's shape
+  // check (BRepCheck_Analyzer) must pass, else a VGTGeometryError is raised
+  // and the body stays as it was. A non-empty `name` renames the body. The
+  // journal is accepted and left as it is: completion reports nothing.
+  void Complete(bool check = false, const VGTString& name = VGTString(), VGTYDNJournalList* journal = nullptr);
+
+  // The body's name: "Unknown" unless set. A removed body has the empty
+  // name and ignores a new one.
+  VGTString GetName() const;
+  void SetName(const VGTString& name);
 
   explicit VGTBody(VGTBodyImpl* impl);
 

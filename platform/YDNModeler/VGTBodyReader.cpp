@@ -59,9 +59,9 @@ void CollectDomains(const TopoDS_Shape& shape, std::vector<std::pair<TopoDS_Shap
   }
 }
 
-// The compound of the domains' shapes: the given shape itself when it is
-// already that compound.
-TopoDS_Shape BodyShape(const TopoDS_Shape& shape, const std::vector<VGTDomain*>& domains)
+}  // namespace
+
+TopoDS_Shape VGTTopologyInternals::BodyShape(const TopoDS_Shape& shape, const std::vector<VGTDomain*>& domains)
 {
   if (shape.ShapeType() == TopAbs_COMPOUND && shape.Orientation() == TopAbs_FORWARD)
   {
@@ -81,6 +81,8 @@ TopoDS_Shape BodyShape(const TopoDS_Shape& shape, const std::vector<VGTDomain*>&
   return compound;
 }
 
+namespace
+{
 VGTBody* NewBody(VGTGeoFactory* factory, const TopoDS_Shape& shape)
 {
   std::vector<std::pair<TopoDS_Shape, VGTShapeRole>> occurrences;
@@ -297,6 +299,7 @@ private:
 
 VGTBodyImpl& VGTTopologyInternals::Map(const VGTBody* body)
 {
+  Refresh(body);
   auto& impl = LiveImplOf<VGTBodyImpl>(body);
   if (impl.mapped)
     return impl;
@@ -305,6 +308,29 @@ VGTBodyImpl& VGTTopologyInternals::Map(const VGTBody* body)
   for (const std::vector<VGTCell*>& cells : impl.cells)
     AddSupports(body, cells);
   return impl;
+}
+
+void VGTTopologyInternals::Unmap(const VGTBody* body)
+{
+  auto& impl = LiveImplOf<VGTBodyImpl>(body);
+  if (!impl.mapped)
+    return;
+  // The map's supports are the body's cells: give them up, keep the domains.
+  for (VGTGeometry* support : impl.supports)
+    if (VGTGeometryImpl* used = VGTGeometryAccess::Impl(support))
+      --used->users;
+  impl.supports.clear();
+  AddSupports(body, impl.domains);
+  impl.mapped = false;
+  for (std::vector<VGTCell*>& cells : impl.cells)
+    cells.clear();
+  impl.positions = VGTCellTable();
+  impl.firstFaceOfEdge.clear();
+  impl.faceOfEdge.clear();
+  impl.sideOfEdge.clear();
+  impl.firstEdgeOfVertex.clear();
+  impl.edgeOfVertex.clear();
+  impl.shellOfFace.clear();
 }
 
 VGTBody* VGTTopologyInternals::ReadBody(VGTGeoFactory* factory, const TopoDS_Shape& shape, bool complete)

@@ -101,7 +101,15 @@ VGTDomainImpl& VGTTopologyInternals::Cells(const VGTDomain* domain)
   if (impl.cellsRead)
     return impl;
   ReadCells(impl);
-  // The lookup by cell: a cell met with both orientations has none.
+  IndexCells(domain, impl);
+  impl.cellsRead = true;
+  return impl;
+}
+
+void VGTTopologyInternals::IndexCells(const VGTDomain* domain, VGTDomainImpl& impl)
+{
+  const std::vector<std::pair<const VGTCell*, short>> before = impl.byCell;
+  impl.byCell.clear();
   for (std::size_t i = 0; i < impl.cells.size(); ++i)
     impl.byCell.emplace_back(impl.cells[i], impl.orientations[i]);
   std::sort(impl.byCell.begin(), impl.byCell.end());
@@ -116,12 +124,13 @@ VGTDomainImpl& VGTTopologyInternals::Cells(const VGTDomain* domain)
       continue;
     }
     impl.byCell[kept++] = impl.byCell[i];
-    supports.push_back(const_cast<VGTCell*>(impl.byCell[i].first));
+    const VGTCell* cell = impl.byCell[i].first;
+    const auto known = LowerBoundByCell(before, cell);
+    if (known == before.end() || known->first != cell)
+      supports.push_back(const_cast<VGTCell*>(cell));
   }
   impl.byCell.resize(kept);
   AddSupports(domain, supports.data(), supports.size());
-  impl.cellsRead = true;
-  return impl;
 }
 
 VGTDomain::VGTDomain(VGTDomainImpl* impl) : VGTTopology(impl) {}
@@ -164,10 +173,7 @@ short VGTDomain::GetOrientation(const VGTCell* cell) const
   if (!IsLive(this))
     return 0;
   const VGTDomainImpl& impl = Cells(this);
-  const auto found = std::lower_bound(impl.byCell.begin(), impl.byCell.end(), cell,
-                                      [](const std::pair<const VGTCell*, short>& entry, const VGTCell* key) {
-                                        return entry.first < key;
-                                      });
+  const auto found = LowerBoundByCell(impl.byCell, cell);
   return found != impl.byCell.end() && found->first == cell ? found->second : 0;
 }
 

@@ -57,6 +57,15 @@ class VGTDomain : public VGTTopology
   // domain is not closed.
   bool IsClosed() const;
 
+  // Puts the cell into a shell or a wire that a body made empty
+  // (VGTBody::CreateShell, CreateWire) with its orientation in it (1 or -1):
+  // a face into a shell, an edge into a wire. `position` (from 1) is where
+  // the cell goes; 0, or a position past the end, appends it. The cell is
+  // shared, not copied. Raises a VGTGeometryError for a domain read from a
+  // shape (which other bodies may hold), a removed domain or cell, a cell of
+  // another factory or of the wrong kind, or another orientation.
+  void AddCell(VGTCell* cell, short orientation = 1, int position = 0);
+
   explicit VGTDomain(VGTDomainImpl* impl);
 
 protected:

@@ -3,7 +3,9 @@
 
 #include "VGTIYDNContainer.h"
 
+class VGTBody;
 class VGTCircle;
+class VGTString;
 class VGTKnotVector;
 class VGTLine;
 class VGTMathPlane;
@@ -83,6 +85,11 @@ class VGTGeoFactory : public VGTIYDNContainer
   // a weight not positive).
   VGTNurbsCurve* CreateNurbsCurve(const VGTKnotVector& knots, int& isRational, const VGTMathSetOfPoints& controlPoints,
                                   const double* weights, int verification = 1);
+
+  // A new empty body with the name, not completed: fill it (VGTBody) and
+  // complete it. `mode` is accepted for the modeler's form of the call; every
+  // body is of the one kind.
+  VGTBody* CreateBody(int mode, const VGTString& name);
 
   // Removes a live object of this factory (see VGTGeometry): flag 0 removes
   // it alone; flag 1 removes it and then, the same way, each object it is

@@ -1,5 +1,6 @@
 #include "VGTOCCTBridge.h"
 
+#include "VGTBody.h"
 #include "VGTCurve.h"
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTSurface.h"
@@ -39,7 +40,10 @@ TopoDS_Shape VGTShapeOf(VGTGeometry* object)
   if (!impl)
     return TopoDS_Shape();
   if (object->IsATypeOf(VGTBodyType))
+  {
+    VGTTopologyInternals::Refresh(static_cast<const VGTBody*>(object));
     return static_cast<const VGTBodyImpl*>(impl)->shape;
+  }
   if (object->IsATypeOf(VGTCellType))
     return static_cast<const VGTCellImpl*>(impl)->shape;
   return TopoDS_Shape();

@@ -12,7 +12,9 @@
 // dimension and the adjacency that only a body can tell (the faces of an
 // edge, the edges of a vertex, the shell of a face).
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -114,6 +116,9 @@ struct VGTDomainImpl : VGTTopologyImpl
   // The cells with their orientations, by address, for GetOrientation.
   std::vector<std::pair<const VGTCell*, short>> byCell;
   int closed = -1;
+  // Made empty by a body (VGTBody::CreateShell, CreateWire) and filled cell
+  // by cell: its shape is rebuilt from its cells.
+  bool built = false;
 };
 
 // A table from the cells of one body to their positions in the body's
@@ -141,6 +146,13 @@ struct VGTBodyImpl : VGTTopologyImpl
   TopoDS_Shape shape;
   std::vector<VGTDomain*> domains;
   bool completed = false;
+  std::string name = "Unknown";
+  // Made empty by a factory (VGTGeoFactory::CreateBody): its compound is
+  // its first key.
+  bool built = false;
+  // The count of changes to built domains when the body last compared its
+  // compound with its domains (Refresh).
+  unsigned long revision = 0;
 
   // Built by VGTTopologyInternals::Map.
   bool mapped = false;
@@ -206,6 +218,26 @@ VGTDomain* InternDomain(VGTGeoFactory* factory, const TopoDS_Shape& occurrence, 
 VGTBody* ReadBody(VGTGeoFactory* factory, const TopoDS_Shape& shape, bool complete);
 // Builds the body's cell lists and adjacency unless they are there.
 VGTBodyImpl& Map(const VGTBody* body);
+// Drops the body's cell lists and adjacency (and the supports they record),
+// so that the next query builds them again from the body's domains.
+void Unmap(const VGTBody* body);
+// Brings the body's compound (and so its key and map) up to date with its
+// domains: a domain that a body made may have taken cells since.
+void Refresh(const VGTBody* body);
+// Marks a change of a domain's shape, for Refresh.
+void DomainChanged();
+// The compound of the domains' shapes: the given shape itself when it is
+// already that compound.
+TopoDS_Shape BodyShape(const TopoDS_Shape& shape, const std::vector<VGTDomain*>& domains);
+
+// Files the object under a new key in place of its key at `index` (which
+// may be the next free one): the shape it now stands for.
+void Rekey(VGTGeometry* object, VGTTopologyImpl& impl, int index, const VGTShapeKey& key);
+
+// The lookup by cell of the domain's cells (a cell met with both
+// orientations has none); records the cells it had not recorded yet as the
+// domain's supports.
+void IndexCells(const VGTDomain* domain, VGTDomainImpl& impl);
 
 // Records that `user` is built on each of the supports, which must be live
 // objects of its factory not yet recorded for it (null entries are passed
@@ -259,6 +291,15 @@ T* OneBased(const std::vector<T*>& items, int index, short* orientation = nullpt
   if (orientation)
     *orientation = found ? inRange : 0;
   return found ? items[index - 1] : nullptr;
+}
+
+// The entry of the cell in a domain's lookup by cell (sorted by address), or
+// where it would go.
+template <class Entries>
+auto LowerBoundByCell(Entries& entries, const VGTCell* cell)
+{
+  return std::lower_bound(entries.begin(), entries.end(), cell,
+                          [](const auto& entry, const VGTCell* key) { return entry.first < key; });
 }
 
 // What cells and domains are made of, read from OCCT on first use.

@@ -7,6 +7,8 @@
 #include "RZQUtDebugVariableBool.h"
 #include "RZQUtNoScaleTolerance.h"
 #include "RZQUtTolerance.h"
+#include "VGTBody.h"
+#include "VGTGeoFactory.h"
 #include "VGTMathDirection.h"
 #include "VGTUnicodeString.h"
 
@@ -60,6 +62,23 @@ bool TurnsOneWay(const VGTMathPoint& centre, const VGTMathPoint& p1, const VGTMa
   return ((p1 - centre) ^ t1) * ((p2 - centre) ^ t2) > 0.0;
 }
 }  // namespace
+
+void RZQMoGeometryUtilities::RemoveBodies(VGTListPtrVGTBody& bodies)
+{
+  bodies.RemoveDuplicates();
+  for (int i = 1; i <= bodies.Size(); ++i)
+  {
+    VGTBody* body = bodies[i];
+    if (!body)
+      continue;
+    // The container is asked without a reference for the caller; the
+    // handle holds one while the body is removed.
+    VGTGeoFactory_var factory(body->GetContainer(1, 8));
+    if (factory)
+      factory->Remove(body, 0);
+  }
+  bodies.RemoveAll();
+}
 
 VGTUnicodeString RZQMoGeometryUtilities::DecodeXMLPath(const VGTUnicodeString& text,
                                                        const VGTUnicodeString& separator, int n)
