@@ -6,6 +6,7 @@
 #include <gp_GTrsf.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 #include "VGTBody.h"
@@ -13,8 +14,7 @@
 
 namespace
 {
-// The OCCT transformation of a modeler one, as a general transformation
-// (OCCT's rigid and similarity transformations are a special case of it).
+// The OCCT transformation of a modeler one, in its general form.
 gp_GTrsf ToOCCT(const VGTMathTransformation& t)
 {
   gp_GTrsf occt;
@@ -27,24 +27,29 @@ gp_GTrsf ToOCCT(const VGTMathTransformation& t)
   occt.SetValue(1, 4, v.GetX());
   occt.SetValue(2, 4, v.GetY());
   occt.SetValue(3, 4, v.GetZ());
-  // Finds out whether it is a rigid motion or similarity, which Trsf needs.
-  occt.SetForm();
   return occt;
 }
 
-// A rigid motion or similarity of the general transformation; false when it
-// scales unequally or shears (OCCT refuses such a gp_Trsf).
-bool AsTrsf(const gp_GTrsf& general, gp_Trsf& trsf)
+// The transformation as a rigid motion or similarity, when it is one
+// (columns orthogonal and of one length); false when it scales unequally or
+// shears. gp_GTrsf::Trsf would keep the scale inside the matrix and
+// gp_Trsf::SetValues would orthogonalise a shear silently, so the test is
+// made here.
+bool AsTrsf(const VGTMathTransformation& t, gp_Trsf& trsf)
 {
-  try
+  const VGTMath3x3Matrix& m = t.GetMatrix();
+  const VGTMathVector c[3] = {m.GetColumn(1), m.GetColumn(2), m.GetColumn(3)};
+  const double squared = c[0] * c[0];
+  const double tolerance = 1.0e-12 * std::max(1.0, squared);
+  for (int i = 0; i < 3; ++i)
   {
-    trsf = general.Trsf();
-    return true;
+    if (std::abs(c[i] * c[i] - squared) > tolerance || std::abs(c[i] * c[(i + 1) % 3]) > tolerance)
+      return false;
   }
-  catch (const Standard_Failure&)
-  {
-    return false;
-  }
+  const VGTMathVector& v = t.GetVector();
+  trsf.SetValues(m.GetCoef(1, 1), m.GetCoef(1, 2), m.GetCoef(1, 3), v.GetX(), m.GetCoef(2, 1), m.GetCoef(2, 2),
+                 m.GetCoef(2, 3), v.GetY(), m.GetCoef(3, 1), m.GetCoef(3, 2), m.GetCoef(3, 3), v.GetZ());
+  return true;
 }
 } // namespace
 
@@ -84,7 +89,7 @@ void VGTHQWBodyDatumiser::DoRun()
     if (std::abs(general.VectorialPart().Determinant()) < 1.0e-12)
       Fail("the transformation is singular");
     gp_Trsf trsf;
-    if (AsTrsf(general, trsf))
+    if (AsTrsf(m_transformation, trsf))
     {
       BRepBuilderAPI_Transform mover(source, trsf, true);
       if (!mover.IsDone())
