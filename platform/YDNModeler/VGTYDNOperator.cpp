@@ -100,7 +100,6 @@ void VGTYDNOperator::Run()
   if (!m_factory || m_factory->IsNull())
     Fail("its factory is closed");
   const int lastTag = VGTGeoFactoryAccess::Impl(m_factory)->lastTag;
-  VGTError* failure = nullptr;
   try
   {
     try
@@ -112,16 +111,12 @@ void VGTYDNOperator::Run()
       Fail(occt.GetMessageString());
     }
   }
-  catch (VGTError* error)
+  catch (...)
   {
-    failure = error;
+    // Whatever left the computation, what it made goes with it.
+    m_result = nullptr;
+    RemoveMadeAfter(m_factory, lastTag);
+    throw;
   }
-  if (!failure)
-  {
-    m_done = true;
-    return;
-  }
-  m_result = nullptr;
-  RemoveMadeAfter(m_factory, lastTag);
-  VGTError::Throw(failure);
+  m_done = true;
 }

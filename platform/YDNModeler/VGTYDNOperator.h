@@ -33,8 +33,9 @@ extern const IID IID_VGTYDNOperator;
 // Run calls the operator's own computation (DoRun). Whatever goes wrong in
 // there leaves the operator as a VGTOperatorError (an OCCT failure is turned
 // into one at this boundary; a VGTError raised by the computation passes
-// unchanged), and every object the failed run made in the factory is
-// removed again: a failed run leaves the factory as it found it.
+// unchanged; other exceptions pass unchanged too), and every object the
+// failed run made in the factory is removed again: a failed run leaves the
+// factory as it found it.
 //
 // Results are made in the operator's factory and belong to the caller.
 class VGTYDNOperator : public VGTBaseUnknown
