@@ -78,6 +78,8 @@ struct VGTGeoFactoryImpl
   double infinity;
   double modelSize;
   bool closed = false;
+  // The hidden-seam switch (VGTHQWTopHiddenSeamCellQuery).
+  bool hiddenSeamActive = false;
   int lastTag = 0;
   // The live objects by tag, so in creation order.
   std::map<int, VGTGeometry*> live;

@@ -39,6 +39,11 @@ class VGTGeometry : public VGTIYDNObject
   bool IsATypeOf(unsigned int type) const;
   // The object's tag: unique in its factory, given in creation order from 1.
   int GetTag() const { return m_tag; }
+  // The object's mode: a number the modeler keeps for the object's owner
+  // (0 when made; 8 marks a copy handed to the application). It changes
+  // nothing in the object's behaviour.
+  int GetMode() const { return m_mode; }
+  void SetMode(int mode) { m_mode = mode; }
 
   // Kind 8: the factory of a live object (null once removed or after the
   // factory closed); with `noReference` 0 the caller gets a reference on it.
@@ -66,6 +71,7 @@ private:
   VGTGeometryImpl* m_impl;            // null once the object is removed
   VGTGeoFactory* m_factory = nullptr;  // the owning factory; null after it closed
   int m_tag = 0;
+  int m_mode = 0;
 };
 
 VGTDeclareHandle(VGTGeometry);

@@ -1,0 +1,36 @@
+#include "VGTYDNTopSolidCuboid.h"
+
+#include <cmath>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+
+#include "VGTOCCTBridge.h"
+#include "VGTOCCTConvert.hxx"
+
+VGTYDNTopSolidCuboid::VGTYDNTopSolidCuboid(VGTGeoFactory* factory, VGTTopData* context, const VGTMathPoint& first,
+                                           const VGTMathPoint& second)
+  : VGTYDNOperator("VGTYDNTopSolidCuboid", factory, context, {}), m_first(first), m_second(second)
+{
+}
+
+void VGTYDNTopSolidCuboid::DoRun()
+{
+  const double resolution = GetFactory()->GetResolution();
+  const VGTMathVector diagonal = m_second - m_first;
+  if (std::abs(diagonal.GetX()) <= resolution || std::abs(diagonal.GetY()) <= resolution ||
+      std::abs(diagonal.GetZ()) <= resolution)
+    Fail("the corners span no volume");
+  BRepPrimAPI_MakeBox box(VGTToOCCT(m_first), VGTToOCCT(m_second));
+  VGTBody* body = VGTMakeBodyFromShape(GetFactory(), box.Solid());
+  if (!body)
+    Fail("the box could not be read into the factory");
+  SetResult(body);
+}
+
+VGTYDNTopSolidCuboid* VGTYDNTopCreateSolidCuboid(VGTGeoFactory* factory, VGTTopData* context,
+                                                 const VGTMathPoint& first, const VGTMathPoint& second)
+{
+  if (!factory || factory->IsNull())
+    return nullptr;
+  return new VGTYDNTopSolidCuboid(factory, context, first, second);
+}
