@@ -11,21 +11,28 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Geom_Line.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
 #include "RZQTestFactory.h"
 #include "RZQTestMath.h"
+#include "VGTBody.h"
 #include "VGTCurve.h"
+#include "VGTFace.h"
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTSurface.h"
 #include "VGTYDNStream.h"
@@ -780,5 +787,40 @@ TEST(VGTYDNStreamTest, FuzzEntryReachesTheParser)
     EXPECT_EQ(outcome.loaded, c.loaded);
     EXPECT_EQ(outcome.parsed, c.parsed);
     EXPECT_EQ(outcome.sealedChecked, c.sealedChecked);
+  }
+}
+
+// A bare surface that stands on a box face's own OCCT surface comes back as
+// the surface of the loaded face, whether it was made before the body or
+// after it.
+TEST(VGTYDNStreamTest, ASurfaceOfABodysFaceIsTheLoadedFacesSurface)
+{
+  for (bool surfaceFirst : {true, false})
+  {
+    SCOPED_TRACE(surfaceFirst ? "surface first" : "body first");
+    RZQTestFactory factory;
+    const TopoDS_Shape box = BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape();
+    const TopoDS_Face occtFace = TopoDS::Face(TopExp_Explorer(box, TopAbs_FACE).Current());
+    TopLoc_Location location;
+    const Handle(Geom_Surface) geometry = BRep_Tool::Surface(occtFace, location);
+    VGTSurface* surface = surfaceFirst ? VGTMakeSurfaceFromGeom(factory, geometry, location) : nullptr;
+    VGTBody* body = VGTMakeBodyFromShape(factory, box);
+    if (!surfaceFirst)
+      surface = VGTMakeSurfaceFromGeom(factory, geometry, location);
+    VGTListPtrVGTCell faces;
+    body->GetAllCells(faces, 2);
+    const int faceTag = faces[1]->GetTag(), surfaceTag = surface->GetTag();
+
+    const std::string path = TempPath("face-surface.nydn");
+    const Bytes bytes = Save(factory, path);
+    std::remove(path.c_str());
+    std::map<int, VGTGeometry*> saved;
+    VGTGeoFactory* loaded = VGTYDNStreamInternals::Load(bytes.data(), bytes.size(), &saved);
+    auto* face = dynamic_cast<VGTFace*>(saved[faceTag]);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(saved[surfaceTag], nullptr);
+    EXPECT_EQ(face->GetSurface(), saved[surfaceTag]);
+    EXPECT_EQ(saved[surfaceTag]->GetTypeCode(), VGTPlaneType);
+    VGTCloseYDNContainer(loaded);
   }
 }

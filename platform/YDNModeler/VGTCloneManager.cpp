@@ -149,6 +149,8 @@ VGTCloneManager::VGTCloneManager(VGTGeoFactory* target, int type, VGTSoftwareCon
     VGTCloneRefuse("this platform has only the clone manager of type 100");
   m_impl = std::make_unique<Impl>();
   m_impl->target = target;
+  // Held, so that a target closed meanwhile is seen as closed.
+  target->AddRef();
   m_impl->configuration = configuration;
   if (configuration)
     configuration->AddRef();
@@ -160,6 +162,7 @@ VGTCloneManager::~VGTCloneManager()
     source->Release();
   if (m_impl->configuration)
     m_impl->configuration->Release();
+  m_impl->target->Release();
 }
 
 void VGTCloneManager::Add(VGTIYDNObject* object, VGTIYDNObject* target)

@@ -34,8 +34,9 @@ public:
 
   // A manager that clones into the target, an open factory. Raises a
   // VGTGeometryError for a null or closed target or a type other than
-  // CopyType. The configuration may be null; the manager holds a reference
-  // on it while it lives.
+  // CopyType. The configuration may be null. The manager holds a reference
+  // on the target and the configuration, and on every object added, while
+  // it lives.
   VGTCloneManager(VGTGeoFactory* target, int type, VGTSoftwareConfiguration* configuration = nullptr);
   ~VGTCloneManager();
   VGTCloneManager(const VGTCloneManager&) = delete;
