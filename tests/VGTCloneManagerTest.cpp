@@ -23,6 +23,7 @@
 #include <TopoDS.hxx>
 
 #include "RZQTestFactory.h"
+#include "RZQTestShapes.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTCloneManager.h"
@@ -72,15 +73,7 @@ bool ShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second)
   return false;
 }
 
-std::vector<VGTCell*> CellsOf(VGTBody* body, int dimension)
-{
-  VGTListPtrVGTCell list;
-  body->GetAllCells(list, dimension);
-  std::vector<VGTCell*> cells;
-  for (int i = 1; i <= list.Size(); ++i)
-    cells.push_back(list[i]);
-  return cells;
-}
+constexpr auto CellsOf = &RZQTestCellsOf;
 
 std::vector<VGTIYDNObject*> Objects(const VGTGeoFactory* factory, unsigned int type)
 {

@@ -46,15 +46,7 @@
 
 namespace
 {
-std::vector<VGTCell*> CellsOf(const VGTBody* body, int dimension)
-{
-  VGTListPtrVGTCell list;
-  body->GetAllCells(list, dimension);
-  std::vector<VGTCell*> cells;
-  for (int i = 1; i <= list.Size(); ++i)
-    cells.push_back(list[i]);
-  return cells;
-}
+constexpr auto CellsOf = &RZQTestCellsOf;
 
 template <class T>
 std::vector<T*> ToVector(const VGTListPtr<T>& list)

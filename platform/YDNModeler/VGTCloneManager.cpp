@@ -9,6 +9,7 @@
 #include <TopoDS_Compound.hxx>
 
 #include "VGTBody.h"
+#include "VGTCell.h"
 #include "VGTCurve.h"
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTGeometryError.h"
@@ -23,22 +24,6 @@
 
 namespace
 {
-// The role of a cell's shape among the target's cells.
-VGTShapeRole CellRole(const VGTGeometry* cell)
-{
-  switch (cell->GetTypeCode())
-  {
-    case VGTVertexType:
-      return VGTShapeRole::Vertex;
-    case VGTEdgeType:
-      return VGTShapeRole::Edge;
-    case VGTFaceType:
-      return VGTShapeRole::Face;
-    default:
-      return VGTShapeRole::Volume;
-  }
-}
-
 bool IsBody(const VGTGeometry* object)
 {
   return object->IsATypeOf(VGTBodyType);
@@ -93,17 +78,6 @@ struct VGTCloneManager::Impl
   std::vector<VGTGeometry*> sources;
   std::unordered_map<const VGTGeometry*, VGTGeometry*> images;
 
-  // The target's cell for the copy of a cell's sub-shape: the cell of a
-  // cloned body, else the cell of a new body on the copy alone.
-  VGTGeometry* CellImage(const TopoDS_Shape& copy, VGTShapeRole role) const
-  {
-    if (VGTGeometry* cell = VGTTopologyInternals::Find(target, copy, role))
-      return cell;
-    if (!VGTMakeBodyFromShape(target, copy))
-      return nullptr;
-    return VGTTopologyInternals::Find(target, copy, role);
-  }
-
   void Clone()
   {
     // Every shape is copied in one go, so that a cell added with its body
@@ -134,7 +108,8 @@ struct VGTCloneManager::Impl
       if (!VGTGeometryAccess::LiveImpl(source) || IsBody(source))
         continue;
       if (IsCell(source))
-        images[source] = CellImage(copier.ModifiedShape(VGTShapeOf(source)), CellRole(source));
+        images[source] = VGTTopologyInternals::CellOfShape(target, copier.ModifiedShape(VGTShapeOf(source)),
+                                                           VGTTopologyInternals::CellRoleOf(source->GetTypeCode()));
       else
         images[source] = CloneGeometry(target, source);
     }

@@ -15,6 +15,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include "VGTBody.h"
+#include "VGTCell.h"
 #include "VGTCurve.h"
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTOCCTBridge.h"
@@ -80,22 +81,6 @@ struct FactoryGuard
   }
 };
 
-// The role of a cell record's shape among the factory's cells.
-VGTShapeRole CellRole(const Entry& record)
-{
-  switch (record.typeCode)
-  {
-    case VGTVertexType:
-      return VGTShapeRole::Vertex;
-    case VGTEdgeType:
-      return VGTShapeRole::Edge;
-    case VGTFaceType:
-      return VGTShapeRole::Face;
-    default:
-      return VGTShapeRole::Volume;
-  }
-}
-
 // The object of the entry in the factory. Entries are made in tag order, and
 // an object takes its saved tag unless the bodies made before it took that
 // tag already for their cells. A body comes back through the bridge, and a
@@ -149,12 +134,7 @@ VGTGeometry* Make(VGTGeoFactory* factory, std::size_t index, const VGTYDNStreamE
     case EntryKind::Cell:
       break;
   }
-  const VGTShapeRole role = CellRole(record);
-  if (VGTGeometry* cell = VGTTopologyInternals::Find(factory, entry.shape, role))
-    return cell;
-  if (!VGTMakeBodyFromShape(factory, entry.shape))
-    return nullptr;
-  return VGTTopologyInternals::Find(factory, entry.shape, role);
+  return VGTTopologyInternals::CellOfShape(factory, entry.shape, VGTTopologyInternals::CellRoleOf(record.typeCode));
 }
 }  // namespace
 

@@ -12,6 +12,9 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 
+#include "VGTBody.h"
+#include "VGTCell.h"
+
 TopoDS_Shape RZQTestBox()
 {
   return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape();
@@ -68,4 +71,14 @@ TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes)
     if (!shape.IsNull())
       builder.Add(compound, shape);
   return compound;
+}
+
+std::vector<VGTCell*> RZQTestCellsOf(const VGTBody* body, int dimension)
+{
+  VGTListPtrVGTCell list;
+  body->GetAllCells(list, dimension);
+  std::vector<VGTCell*> cells;
+  for (int i = 1; i <= list.Size(); ++i)
+    cells.push_back(list[i]);
+  return cells;
 }
