@@ -215,18 +215,22 @@ Kind* ObjectOfTag(VGTGeoFactory* factory, int tag)
   return nullptr;
 }
 
+// The bytes of a new factory filled by the function and saved.
+Bytes SavedFill(void (*fill)(VGTGeoFactory*))
+{
+  RZQTestFactory factory;
+  fill(factory);
+  const std::string path = TempPath("filled.nydn");
+  Bytes saved = Save(factory, path);
+  std::remove(path.c_str());
+  return saved;
+}
+
 // The saved sample (VGTYDNStreamFillSample) as bytes, shared by the tests
 // of damaged files.
 const Bytes& SampleFile()
 {
-  static const Bytes bytes = [] {
-    RZQTestFactory factory;
-    VGTYDNStreamFillSample(factory);
-    const std::string path = TempPath("sample.nydn");
-    Bytes saved = Save(factory, path);
-    std::remove(path.c_str());
-    return saved;
-  }();
+  static const Bytes bytes = SavedFill(VGTYDNStreamFillSample);
   return bytes;
 }
 
@@ -234,14 +238,7 @@ const Bytes& SampleFile()
 // 54 cells.
 const Bytes& BodiesFile()
 {
-  static const Bytes bytes = [] {
-    RZQTestFactory factory;
-    VGTYDNStreamFillBodies(factory);
-    const std::string path = TempPath("bodies.nydn");
-    Bytes saved = Save(factory, path);
-    std::remove(path.c_str());
-    return saved;
-  }();
+  static const Bytes bytes = SavedFill(VGTYDNStreamFillBodies);
   return bytes;
 }
 
