@@ -38,6 +38,8 @@
 #include "VGTSoftwareConfiguration.h"
 #include "VGTSurface.h"
 #include "VGTYDNActivateDebug.h"
+#include "VGTYDNJournalItem.h"
+#include "VGTYDNJournalList.h"
 #include "VGTYDNStream.h"
 #include "VGTYDNStreamFormat.hxx"
 
@@ -391,4 +393,65 @@ TEST(VGTCloneManagerTest, DebugScopesNestPerThread)
     EXPECT_EQ(VGTYDNActivateDebug::Current(), &save);
   }
   EXPECT_EQ(VGTYDNActivateDebug::Current(), nullptr);
+}
+
+TEST(VGTCloneManagerTest, ReportsWhatItCopied)
+{
+  TwoBoxes boxes;
+  VGTCell* face = CellsOf(boxes.small, 2)[0];
+  VGTLine* line = boxes.factory->CreateLine(VGTMathPoint(0, 0, 0), VGTMathPoint(1, 0, 0));
+  RZQTestFactory target;
+  VGTCloneManager manager(target, 100, nullptr);
+  manager.Add(boxes.big);
+  manager.Add(face);
+  manager.Add(line);
+  auto* journal = new VGTYDNJournalList();
+  EXPECT_EQ(manager.Report(journal, 21), 0) << "nothing before the run";
+  manager.Run();
+  EXPECT_EQ(manager.Report(nullptr, 21), 0);
+  EXPECT_EQ(manager.Report(journal, 21, nullptr, 0), 0);
+  EXPECT_EQ(manager.Report(journal, 21, boxes.small), 0) << "not added";
+  EXPECT_EQ(journal->GetNumberOfReports(), 0);
+
+  // The body and its 8 + 12 + 6 + 1 cells, the face, the line.
+  ASSERT_EQ(manager.Report(journal, 21), 1 + 27 + 1 + 1);
+  ASSERT_EQ(journal->GetNumberOfReports(), 30);
+  auto* bodyImage = dynamic_cast<VGTBody*>(manager.ReadImage(boxes.big));
+  ASSERT_NE(bodyImage, nullptr);
+  std::vector<VGTCell*> sources, images;
+  for (int dimension = 0; dimension <= 3; ++dimension)
+  {
+    for (VGTCell* cell : CellsOf(boxes.big, dimension))
+      sources.push_back(cell);
+    for (VGTCell* cell : CellsOf(bodyImage, dimension))
+      images.push_back(cell);
+  }
+  for (int i = 1; i <= 30; ++i)
+  {
+    SCOPED_TRACE(i);
+    VGTYDNJournalItem* item = journal->GetReport(i)->CastToReportItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetType(), 21);
+    ASSERT_EQ(item->GetFirstObjs().Size(), 1);
+    ASSERT_EQ(item->GetLastObjs().Size(), 1);
+    VGTGeometry* expected[2] = {};
+    if (i == 1)
+      expected[0] = boxes.big, expected[1] = bodyImage;
+    else if (i <= 28)
+      expected[0] = sources[i - 2], expected[1] = images[i - 2];
+    else
+    {
+      VGTGeometry* source = i == 29 ? static_cast<VGTGeometry*>(face) : line;
+      expected[0] = source, expected[1] = manager.ReadImage(source);
+    }
+    EXPECT_EQ(item->GetFirstObjs()[1], expected[0]);
+    EXPECT_EQ(item->GetLastObjs()[1], expected[1]);
+  }
+
+  // One object: its own item only.
+  auto* single = new VGTYDNJournalList();
+  EXPECT_EQ(manager.Report(single, 7, face), 1);
+  EXPECT_EQ(single->GetReport(1)->CastToReportItem()->GetLastObjs()[1], manager.ReadImage(face));
+  single->Release();
+  journal->Release();
 }

@@ -19,6 +19,7 @@
 #include "VGTSoftwareConfiguration.h"
 #include "VGTSurface.h"
 #include "VGTTopologyImpl.hxx"
+#include "VGTYDNJournalList.h"
 
 #define VGTCloneRefuse(what) VGTGeometryError::Raise((what), __FILE__, __LINE__)
 
@@ -77,6 +78,8 @@ struct VGTCloneManager::Impl
   // The added objects in order, each held by one reference.
   std::vector<VGTGeometry*> sources;
   std::unordered_map<const VGTGeometry*, VGTGeometry*> images;
+  // What each body's clone copied: its cells and their images.
+  std::unordered_map<const VGTGeometry*, std::vector<std::pair<VGTGeometry*, VGTGeometry*>>> copiedCells;
 
   void Clone()
   {
@@ -102,7 +105,19 @@ struct VGTCloneManager::Impl
     // Bodies first: the cells added with them are found in their clones.
     for (VGTGeometry* source : sources)
       if (VGTGeometryAccess::LiveImpl(source) && IsBody(source))
+      {
         images[source] = VGTMakeBodyFromShape(target, copier.ModifiedShape(VGTShapeOf(source)));
+        auto& copied = copiedCells[source];
+        for (int dimension = 0; dimension <= 3; ++dimension)
+        {
+          VGTListPtrVGTCell cells;
+          static_cast<VGTBody*>(source)->GetAllCells(cells, dimension);
+          for (int i = 1; i <= cells.Size(); ++i)
+            copied.emplace_back(cells[i], VGTTopologyInternals::Find(
+                                            target, copier.ModifiedShape(VGTShapeOf(cells[i])),
+                                            VGTTopologyInternals::CellRoleOf(cells[i]->GetTypeCode())));
+        }
+      }
     for (VGTGeometry* source : sources)
     {
       if (!VGTGeometryAccess::LiveImpl(source) || IsBody(source))
@@ -171,6 +186,36 @@ void VGTCloneManager::Run()
       image = nullptr;
     VGTCloneRefuse((std::string("OCCT could not clone the objects: ") + failure.GetMessageString()).c_str());
   }
+}
+
+int VGTCloneManager::Report(VGTYDNJournalList* journal, int type, VGTIYDNObject* object, int flag) const
+{
+  if (!journal || !m_impl->ran || flag != 1)
+    return 0;
+  int written = 0;
+  auto report = [&](VGTGeometry* source, VGTGeometry* image) {
+    if (!VGTGeometryAccess::LiveImpl(source) || !VGTGeometryAccess::LiveImpl(image))
+      return;
+    VGTListPtrVGTGeometry first, last;
+    first.Append(source);
+    last.Append(image);
+    journal->Report(static_cast<VGTYDNJournal::Type>(type), first, last);
+    ++written;
+  };
+  auto* only = dynamic_cast<VGTGeometry*>(object);
+  if (object && !only)
+    return 0;
+  for (VGTGeometry* source : m_impl->sources)
+  {
+    if (only && source != only)
+      continue;
+    report(source, m_impl->images[source]);
+    const auto cells = m_impl->copiedCells.find(source);
+    if (cells != m_impl->copiedCells.end())
+      for (const auto& [cell, image] : cells->second)
+        report(cell, image);
+  }
+  return written;
 }
 
 VGTGeometry* VGTCloneManager::ReadImage(VGTIYDNObject* object) const

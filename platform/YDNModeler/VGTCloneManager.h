@@ -7,6 +7,7 @@ class VGTGeoFactory;
 class VGTGeometry;
 class VGTIYDNObject;
 class VGTSoftwareConfiguration;
+class VGTYDNJournalList;
 
 // Copies objects of any factories into a target factory. Objects are added,
 // the manager is run once, and the image of each added object is then read
@@ -57,6 +58,17 @@ public:
   // added, one of a kind that is not cloned, one dead when Run ran, and
   // before Run.
   VGTGeometry* ReadImage(VGTIYDNObject* object) const;
+
+  // Writes into the journal what the run copied, one item of the type per
+  // copied object, its source as the first object and its image as the
+  // last: for a body, the body and then each of its cells (in the body's
+  // order, dimension 0 to 3); for a cell, a curve, a surface or a point,
+  // the object. For every added object when `object` is null, else for that
+  // object only. The flag must be 1 (the items are active, as every new
+  // item is). Answers the number of items written: 0 for a null journal,
+  // before Run, another flag, or an object with no image; pairs whose
+  // source or image has died since are passed over.
+  int Report(VGTYDNJournalList* journal, int type, VGTIYDNObject* object = nullptr, int flag = 1) const;
 
 private:
   struct Impl;
