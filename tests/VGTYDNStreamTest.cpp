@@ -11,21 +11,28 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Geom_Line.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
 #include "RZQTestFactory.h"
 #include "RZQTestMath.h"
+#include "VGTBody.h"
 #include "VGTCurve.h"
+#include "VGTFace.h"
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTSurface.h"
 #include "VGTYDNStream.h"
@@ -208,24 +215,44 @@ Kind* ObjectOfTag(VGTGeoFactory* factory, int tag)
   return nullptr;
 }
 
+// The bytes of a new factory filled by the function and saved.
+Bytes SavedFill(void (*fill)(VGTGeoFactory*))
+{
+  RZQTestFactory factory;
+  fill(factory);
+  const std::string path = TempPath("filled.nydn");
+  Bytes saved = Save(factory, path);
+  std::remove(path.c_str());
+  return saved;
+}
+
 // The saved sample (VGTYDNStreamFillSample) as bytes, shared by the tests
 // of damaged files.
 const Bytes& SampleFile()
 {
-  static const Bytes bytes = [] {
-    RZQTestFactory factory;
-    VGTYDNStreamFillSample(factory);
-    const std::string path = TempPath("sample.nydn");
-    Bytes saved = Save(factory, path);
-    std::remove(path.c_str());
-    return saved;
-  }();
+  static const Bytes bytes = SavedFill(VGTYDNStreamFillSample);
   return bytes;
 }
 
-std::size_t SamplePayloadOffset()
+// The file of the two boxes (VGTYDNStreamFillBodies): 2 bodies and their
+// 54 cells.
+const Bytes& BodiesFile()
 {
-  return Format::HeaderSize + 5 * Format::RecordSize;
+  static const Bytes bytes = SavedFill(VGTYDNStreamFillBodies);
+  return bytes;
+}
+
+// The files the damage tests spoil: one of bare geometry, one of bodies.
+struct StoredFile
+{
+  const char* what;
+  const Bytes& bytes;
+  std::size_t count;  // its objects
+};
+
+std::vector<StoredFile> StoredFiles()
+{
+  return {{"the sample", SampleFile(), 5}, {"two bodies", BodiesFile(), 56}};
 }
 
 // The sample's records and payload, to re-encode with changes (a sound
@@ -394,69 +421,78 @@ TEST(VGTYDNStreamTest, SavingLeavesTheFactoryUnchangedAndItStillCloses)
 
 TEST(VGTYDNStreamTest, TruncatedFilesAreRefusedBeforeOCCT)
 {
-  const Bytes& file = SampleFile();
-  const std::size_t size = file.size();
-  const std::size_t payload = SamplePayloadOffset();
-  const struct
+  for (const StoredFile& stored : StoredFiles())
   {
-    const char* what;
-    std::size_t length;
-    const char* phrase;
-  } cases[] = {
-    {"nothing left", 0, "empty"},
-    {"one byte", 1, "fewer than the 48"},
-    {"in the header", 20, "fewer than the 48"},
-    {"one byte short of the shortest stream", 47, "fewer than the 48"},
-    {"the header alone", 48, "declares 5 objects"},
-    {"in the table", Format::HeaderSize + 2 * Format::RecordSize + 3, "declares 5 objects"},
-    {"at the payload", payload, "declares 5 objects"},
-    {"in the payload", payload + (size - payload) / 2, "declares a payload"},
-    {"in the checksum", size - 3, "declares a payload"},
-    {"one byte short", size - 1, "declares a payload"},
-  };
-  for (const auto& c : cases)
-  {
-    SCOPED_TRACE(c.what);
-    ExpectRefusedBeforeOCCT(LoadRefusal(Bytes(file.begin(), file.begin() + c.length)), c.phrase);
+    SCOPED_TRACE(stored.what);
+    const Bytes& file = stored.bytes;
+    const std::size_t size = file.size();
+    const std::size_t payload = Format::HeaderSize + stored.count * Format::RecordSize;
+    const std::string declares = "declares " + std::to_string(stored.count) + " objects";
+    const struct
+    {
+      const char* what;
+      std::size_t length;
+      std::string phrase;
+    } cases[] = {
+      {"nothing left", 0, "empty"},
+      {"one byte", 1, "fewer than the 48"},
+      {"in the header", 20, "fewer than the 48"},
+      {"one byte short of the shortest stream", 47, "fewer than the 48"},
+      {"the header alone", 48, declares},
+      {"in the table", Format::HeaderSize + 2 * Format::RecordSize + 3, declares},
+      {"at the payload", payload, declares},
+      {"in the payload", payload + (size - payload) / 2, "declares a payload"},
+      {"in the checksum", size - 3, "declares a payload"},
+      {"one byte short", size - 1, "declares a payload"},
+    };
+    for (const auto& c : cases)
+    {
+      SCOPED_TRACE(c.what);
+      ExpectRefusedBeforeOCCT(LoadRefusal(Bytes(file.begin(), file.begin() + c.length)), c.phrase);
+    }
+    // A byte too many is refused the same way.
+    Bytes longer = file;
+    longer.push_back(0);
+    ExpectRefusedBeforeOCCT(LoadRefusal(longer), "declares a payload");
   }
-  // A byte too many is refused the same way.
-  Bytes longer = file;
-  longer.push_back(0);
-  ExpectRefusedBeforeOCCT(LoadRefusal(longer), "declares a payload");
 }
 
 TEST(VGTYDNStreamTest, EveryFlippedByteIsRefusedBeforeOCCT)
 {
-  const Bytes& file = SampleFile();
-  // What the loader says for a flip in each field; a flip that the fields
-  // allow is caught by the checksum.
-  const struct
+  for (const StoredFile& stored : StoredFiles())
   {
-    std::size_t end;  // the field's bytes end here
-    const char* phrase;
-  } fields[] = {
-    {8, "format name"},
-    {12, "format version"},
-    {16, "stream type"},
-    {20, "BinTools format version"},
-    {24, "declares"},
-    {32, "checksum"},  // the resolution
-    {40, "declares a payload"},
-    {file.size(), "checksum"},  // table, payload and the checksum itself
-  };
-  std::size_t field = 0;
-  for (std::size_t at = 0; at < file.size(); ++at)
-  {
-    while (at >= fields[field].end)
-      ++field;
-    for (unsigned char mask : {0xff, 0x01})
+    SCOPED_TRACE(stored.what);
+    const Bytes& file = stored.bytes;
+    // What the loader says for a flip in each field; a flip that the fields
+    // allow is caught by the checksum.
+    const struct
     {
-      SCOPED_TRACE("byte " + std::to_string(at) + " xor " + std::to_string(mask));
-      Bytes damaged = file;
-      damaged[at] ^= mask;
-      ExpectRefusedBeforeOCCT(LoadRefusal(damaged), fields[field].phrase);
-      if (HasFailure())
-        return;
+      std::size_t end;  // the field's bytes end here
+      const char* phrase;
+    } fields[] = {
+      {8, "format name"},
+      {12, "format version"},
+      {16, "stream type"},
+      {20, "BinTools format version"},
+      {24, "declares"},
+      {32, "checksum"},  // the resolution
+      {40, "declares a payload"},
+      {file.size(), "checksum"},  // table, payload and the checksum itself
+    };
+    std::size_t field = 0;
+    for (std::size_t at = 0; at < file.size(); ++at)
+    {
+      while (at >= fields[field].end)
+        ++field;
+      for (unsigned char mask : {0xff, 0x01})
+      {
+        SCOPED_TRACE("byte " + std::to_string(at) + " xor " + std::to_string(mask));
+        Bytes damaged = file;
+        damaged[at] ^= mask;
+        ExpectRefusedBeforeOCCT(LoadRefusal(damaged), fields[field].phrase);
+        if (HasFailure())
+          return;
+      }
     }
   }
 }
@@ -469,7 +505,7 @@ TEST(VGTYDNStreamTest, GarbageAndEmptyFilesAreRefusedBeforeOCCT)
       bytes.push_back(static_cast<unsigned char>(random()));
     return bytes;
   };
-  const Bytes& file = SampleFile();
+  const Bytes& file = BodiesFile();
   const Bytes name(Format::Name, Format::Name + sizeof Format::Name);
   const struct
   {
@@ -482,7 +518,7 @@ TEST(VGTYDNStreamTest, GarbageAndEmptyFilesAreRefusedBeforeOCCT)
     {"zeros", Bytes(4096, 0), "format name"},
     {"random bytes", garbage(Bytes(), 5000), "format name"},
     {"the format name, then random bytes", garbage(name, 5000), "format version"},
-    {"the sample's header, then random bytes", garbage(Bytes(file.begin(), file.begin() + Format::HeaderSize),
+    {"a header of bodies, then random bytes", garbage(Bytes(file.begin(), file.begin() + Format::HeaderSize),
                                                        file.size() - Format::HeaderSize),
      "checksum"},
   };
@@ -605,6 +641,8 @@ TEST(VGTYDNStreamTest, ShapesThatDoNotMatchTheirRecordsAreRefused)
   builder.Add(twice, edge);
   const Format::Entry lines[] = {{Format::EntryKind::Curve, VGTLineType, 1, {0, 1, 0, 1}},
                                  {Format::EntryKind::Curve, VGTLineType, 2, {0, 1, 0, 1}}};
+  const Format::Entry cells[] = {{Format::EntryKind::Cell, VGTEdgeType, 1, {}},
+                                 {Format::EntryKind::Cell, VGTEdgeType, 2, {}}};
 
   auto changed = [&](void (*change)(std::vector<Format::Entry>&)) {
     std::vector<Format::Entry> entries = sample.entries;
@@ -622,8 +660,13 @@ TEST(VGTYDNStreamTest, ShapesThatDoNotMatchTheirRecordsAreRefused)
      "object 5 (tag 5) of type code 0x3500003 does not have the shape type"},
     {"a line's type code on a circle", changed([](auto& e) { e[1].typeCode = VGTLineType; }),
      "saved with the type code 0x3500003 but its geometry makes one of 0x3310004"},
-    {"a cell", changed([](auto& e) { e[0] = Format::Entry{Format::EntryKind::Cell, VGTEdgeType, 1, {}}; }),
-     "is a body or a cell, which this build cannot make"},
+    {"a vertex cell over an edge",
+     changed([](auto& e) { e[0] = Format::Entry{Format::EntryKind::Cell, VGTVertexType, 1, {}}; }),
+     "object 1 (tag 1) of type code 0x8010005 does not have the shape type"},
+    {"a body over an edge", changed([](auto& e) { e[0] = Format::Entry{Format::EntryKind::Body, VGTBodyType, 1, {}}; }),
+     "object 1 (tag 1) of type code 0x8000004 does not have the shape type"},
+    {"an edge cell twice", Format::Encode(0.001, {cells[0], cells[1]}, PayloadOf(twice)),
+     "object 2 (tag 2) cannot be made, or its geometry is another object's"},
     {"a record too few", changed([](auto& e) { e.pop_back(); }), "more shapes than the table has objects"},
     {"a record too many",
      changed([](auto& e) { e.push_back(Format::Entry{Format::EntryKind::Point, VGTPointType, 6, {}}); }),
@@ -718,7 +761,7 @@ TEST(VGTYDNStreamTest, FuzzEntryReachesTheParser)
   // stops it before OCCT, and the sealed pass reaches the record checks.
   const Bytes& file = SampleFile();
   Bytes payloadDamaged = file;
-  payloadDamaged[SamplePayloadOffset() + 100] ^= 0x10;
+  payloadDamaged[Format::HeaderSize + 5 * Format::RecordSize + 100] ^= 0x10;
   Bytes recordDamaged = file;
   recordDamaged[Format::HeaderSize] = 9;  // the first record's entry kind
   const struct
@@ -741,5 +784,40 @@ TEST(VGTYDNStreamTest, FuzzEntryReachesTheParser)
     EXPECT_EQ(outcome.loaded, c.loaded);
     EXPECT_EQ(outcome.parsed, c.parsed);
     EXPECT_EQ(outcome.sealedChecked, c.sealedChecked);
+  }
+}
+
+// A bare surface that stands on a box face's own OCCT surface comes back as
+// the surface of the loaded face, whether it was made before the body or
+// after it.
+TEST(VGTYDNStreamTest, ASurfaceOfABodysFaceIsTheLoadedFacesSurface)
+{
+  for (bool surfaceFirst : {true, false})
+  {
+    SCOPED_TRACE(surfaceFirst ? "surface first" : "body first");
+    RZQTestFactory factory;
+    const TopoDS_Shape box = BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape();
+    const TopoDS_Face occtFace = TopoDS::Face(TopExp_Explorer(box, TopAbs_FACE).Current());
+    TopLoc_Location location;
+    const Handle(Geom_Surface) geometry = BRep_Tool::Surface(occtFace, location);
+    VGTSurface* surface = surfaceFirst ? VGTMakeSurfaceFromGeom(factory, geometry, location) : nullptr;
+    VGTBody* body = VGTMakeBodyFromShape(factory, box);
+    if (!surfaceFirst)
+      surface = VGTMakeSurfaceFromGeom(factory, geometry, location);
+    VGTListPtrVGTCell faces;
+    body->GetAllCells(faces, 2);
+    const int faceTag = faces[1]->GetTag(), surfaceTag = surface->GetTag();
+
+    const std::string path = TempPath("face-surface.nydn");
+    const Bytes bytes = Save(factory, path);
+    std::remove(path.c_str());
+    std::map<int, VGTGeometry*> saved;
+    VGTGeoFactory* loaded = VGTYDNStreamInternals::Load(bytes.data(), bytes.size(), &saved);
+    auto* face = dynamic_cast<VGTFace*>(saved[faceTag]);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(saved[surfaceTag], nullptr);
+    EXPECT_EQ(face->GetSurface(), saved[surfaceTag]);
+    EXPECT_EQ(saved[surfaceTag]->GetTypeCode(), VGTPlaneType);
+    VGTCloseYDNContainer(loaded);
   }
 }

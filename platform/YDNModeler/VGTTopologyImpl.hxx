@@ -208,6 +208,13 @@ VGTGeometry* Find(const VGTGeoFactory* factory, const TopoDS_Shape& shape, VGTSh
 // a solid as a volume): the live one, else a new one. `made` tells which.
 // Null for a closed factory or a null shape.
 VGTCell* InternCell(VGTGeoFactory* factory, const TopoDS_Shape& shape, VGTShapeRole role, bool* made = nullptr);
+// The role of a cell of the type code: vertex, edge, face, else volume.
+VGTShapeRole CellRoleOf(unsigned int typeCode);
+// The live cell of the factory for the sub-shape in its role, else the cell
+// of a new body read from the sub-shape alone (a copied cell, a cell of a
+// stream file that lay in no body). Null for a closed factory or a null
+// shape.
+VGTCell* CellOfShape(VGTGeoFactory* factory, const TopoDS_Shape& shape, VGTShapeRole role);
 // The domain of the factory for the occurrence in the role: the live one,
 // else a new one that keeps the occurrence.
 VGTDomain* InternDomain(VGTGeoFactory* factory, const TopoDS_Shape& occurrence, VGTShapeRole role);

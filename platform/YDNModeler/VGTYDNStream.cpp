@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <sstream>
+#include <unordered_set>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -18,6 +19,7 @@
 #include <TopoDS_Vertex.hxx>
 
 #include "VGTGeoFactoryImpl.hxx"
+#include "VGTOCCTBridge.h"
 #include "VGTYDNStreamFormat.hxx"
 
 namespace
@@ -89,6 +91,27 @@ TopoDS_Shape CarrierFace(const Handle(Geom_Surface)& surface, double lowU, doubl
   return face;
 }
 
+// Whether the object comes back with the bodies of the file rather than
+// from an entry of its own: domains, the curves of edges and their p-curves
+// (read again from the shapes), and the points, curves and surfaces these
+// and the cells stand on.
+bool IsDerived(const VGTGeometry* object)
+{
+  return (object->IsATypeOf(VGTTopologyType) && !object->IsATypeOf(VGTBodyType) &&
+          !object->IsATypeOf(VGTCellType)) ||
+         object->IsATypeOf(VGTEdgeCurveType) || object->IsATypeOf(VGTPCurveType);
+}
+
+std::unordered_set<const VGTGeometry*> SupportsOfTopology(const VGTGeoFactoryImpl* factory)
+{
+  std::unordered_set<const VGTGeometry*> supports;
+  for (const auto& [tag, object] : factory->live)
+    if (object->IsATypeOf(VGTTopologyType) || IsDerived(object))
+      for (const VGTGeometry* support : VGTGeometryAccess::Impl(object)->supports)
+        supports.insert(support);
+  return supports;
+}
+
 // The record and the carrier shape of a live object of the factory.
 TopoDS_Shape Store(const VGTGeoFactory* factory, const VGTGeometry* object, Entry& entry)
 {
@@ -121,7 +144,11 @@ TopoDS_Shape Store(const VGTGeoFactory* factory, const VGTGeometry* object, Entr
     return CarrierFace(surface->surface, CarrierBound(values[0], infinity), CarrierBound(values[1], infinity),
                        CarrierBound(values[2], infinity), CarrierBound(values[3], infinity));
   }
-  // Bodies and cells are stored as their shapes once the modeler has them.
+  if (object->IsATypeOf(VGTBodyType) || object->IsATypeOf(VGTCellType))
+  {
+    entry.kind = object->IsATypeOf(VGTBodyType) ? EntryKind::Body : EntryKind::Cell;
+    return VGTShapeOf(const_cast<VGTGeometry*>(object));
+  }
   VGTYDNStreamRefuse("the object of tag " + std::to_string(entry.tag) + " (type code " +
                      VGTYDNStreamInternals::Hex(entry.typeCode) + ") is of a kind the stream does not store");
 }
@@ -163,8 +190,12 @@ void VGTSaveYDNContainer(VGTYDNStream* stream, VGTGeoFactory* container)
   BRep_Builder builder;
   TopoDS_Compound shapes;
   builder.MakeCompound(shapes);
-  for (const auto& [tag, object] : VGTGeoFactoryAccess::Impl(container)->live)
+  const VGTGeoFactoryImpl* factory = VGTGeoFactoryAccess::Impl(container);
+  const std::unordered_set<const VGTGeometry*> supports = SupportsOfTopology(factory);
+  for (const auto& [tag, object] : factory->live)
   {
+    if (IsDerived(object) || (!object->IsATypeOf(VGTTopologyType) && supports.count(object)))
+      continue;
     entries.emplace_back();
     builder.Add(shapes, Store(container, object, entries.back()));
   }

@@ -41,6 +41,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@
 #include "VGTYDNStreamError.h"
 
 class VGTGeoFactory;
+class VGTGeometry;
 
 // Raises a VGTYDNStreamError that says what is wrong, from where it is
 // found.
@@ -155,7 +157,8 @@ VGTYDNStreamContent Read(const unsigned char* data, std::size_t size);
 
 // A new factory with the objects of the stream-file bytes (see
 // VGTLoadYDNContainer). Raises a VGTYDNStreamError, and then makes none.
-VGTGeoFactory* Load(const unsigned char* data, std::size_t size);
+// When `saved` is given, it receives the object of each saved tag.
+VGTGeoFactory* Load(const unsigned char* data, std::size_t size, std::map<int, VGTGeometry*>* saved = nullptr);
 
 // How many times in this process a payload has been handed to OCCT's
 // reader: the checks that must come first can be seen to come first.

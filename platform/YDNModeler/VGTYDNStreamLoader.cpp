@@ -7,17 +7,22 @@
 #include <fstream>
 #include <new>
 #include <sstream>
+#include <unordered_set>
 
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include "VGTBody.h"
+#include "VGTCell.h"
 #include "VGTCurve.h"
 #include "VGTGeoFactoryImpl.hxx"
+#include "VGTOCCTBridge.h"
 #include "VGTOCCTConvert.hxx"
 #include "VGTPoint.h"
 #include "VGTSurface.h"
+#include "VGTTopologyImpl.hxx"
 #include "VGTYDNStream.h"
 #include "VGTYDNStreamFormat.hxx"
 
@@ -76,14 +81,19 @@ struct FactoryGuard
   }
 };
 
-// The object of the entry, made in the factory under the entry's tag.
+// The object of the entry in the factory. Entries are made in tag order, and
+// an object takes its saved tag unless the bodies made before it took that
+// tag already for their cells. A body comes back through the bridge, and a
+// cell as the cell of a body of the file (or, when it lay in none, of a body
+// on its shape alone). A curve or a surface whose OCCT geometry a body of
+// the file carries is that body's object.
 VGTGeometry* Make(VGTGeoFactory* factory, std::size_t index, const VGTYDNStreamEntry& entry)
 {
   const Entry& record = entry.record;
   const double* values = record.values;
-  // The tags increase along the table and the factory is new: its next
-  // object takes the saved tag.
-  VGTGeoFactoryAccess::Impl(factory)->lastTag = record.tag - 1;
+  int& lastTag = VGTGeoFactoryAccess::Impl(factory)->lastTag;
+  if (lastTag < record.tag)
+    lastTag = record.tag - 1;
   switch (record.kind)
   {
     case EntryKind::Point:
@@ -95,8 +105,9 @@ VGTGeometry* Make(VGTGeoFactory* factory, std::size_t index, const VGTYDNStreamE
       const Handle(Geom_Curve) geometry = BRep_Tool::Curve(TopoDS::Edge(entry.shape), location, first, last);
       if (geometry.IsNull())
         VGTYDNStreamRefuse(Where(index, record) + " is a curve whose edge carries none");
+      const int before = lastTag;
       VGTCurve* curve = VGTGeoFactoryInternals::InternCurve(factory, geometry, location);
-      if (curve && curve->GetTag() == record.tag)
+      if (curve && curve->GetTag() > before)
       {
         curve->SetMaxLimits(VGTCrvLimits(VGTCrvParam(values[2]), VGTCrvParam(values[3]), 0));
         curve->SetLimits(VGTCrvLimits(VGTCrvParam(values[0]), VGTCrvParam(values[1]), 0));
@@ -109,20 +120,21 @@ VGTGeometry* Make(VGTGeoFactory* factory, std::size_t index, const VGTYDNStreamE
       const Handle(Geom_Surface) geometry = BRep_Tool::Surface(TopoDS::Face(entry.shape), location);
       if (geometry.IsNull())
         VGTYDNStreamRefuse(Where(index, record) + " is a surface whose face carries none");
+      const int before = lastTag;
       VGTSurface* surface = VGTGeoFactoryInternals::InternSurface(factory, geometry, location);
-      if (surface && surface->GetTag() == record.tag)
+      if (surface && surface->GetTag() > before)
       {
         surface->SetMaxLimits(VGTSurLimits(values[4], values[5], values[6], values[7]));
         surface->SetLimits(VGTSurLimits(values[0], values[1], values[2], values[3]));
       }
       return surface;
     }
-    case EntryKind::Cell:
     case EntryKind::Body:
+      return VGTMakeBodyFromShape(factory, entry.shape);
+    case EntryKind::Cell:
       break;
   }
-  // Bodies and cells come back through the bridge once the modeler has them.
-  VGTYDNStreamRefuse(Where(index, record) + " is a body or a cell, which this build cannot make");
+  return VGTTopologyInternals::CellOfShape(factory, entry.shape, VGTTopologyInternals::CellRoleOf(record.typeCode));
 }
 }  // namespace
 
@@ -205,22 +217,29 @@ VGTYDNStreamContent VGTYDNStreamInternals::Read(const unsigned char* data, std::
   return content;
 }
 
-VGTGeoFactory* VGTYDNStreamInternals::Load(const unsigned char* data, std::size_t size)
+VGTGeoFactory* VGTYDNStreamInternals::Load(const unsigned char* data, std::size_t size,
+                                           std::map<int, VGTGeometry*>* saved)
 {
   const VGTYDNStreamContent content = Read(data, size);
   FactoryGuard guard{VGTCreateYDNContainer(content.resolution)};
   if (!guard.factory)
     VGTYDNStreamRefuse("no factory can be made with the resolution of the file");
+  std::map<int, VGTGeometry*> objects;
+  std::unordered_set<const VGTGeometry*> taken;
   for (std::size_t i = 0; i < content.entries.size(); ++i)
   {
     const VGTYDNStreamEntry& entry = content.entries[i];
-    const VGTGeometry* object = Make(guard.factory, i + 1, entry);
-    if (!object || object->GetTag() != entry.record.tag)
+    VGTGeometry* object = Make(guard.factory, i + 1, entry);
+    // Two entries never stand for one object.
+    if (!object || !taken.insert(object).second)
       VGTYDNStreamRefuse(Where(i + 1, entry.record) + " cannot be made, or its geometry is another object's");
+    objects.emplace(entry.record.tag, object);
     if (object->GetTypeCode() != entry.record.typeCode)
       VGTYDNStreamRefuse(Where(i + 1, entry.record) + " was saved with the type code " + Hex(entry.record.typeCode) +
                          " but its geometry makes one of " + Hex(object->GetTypeCode()));
   }
+  if (saved)
+    *saved = std::move(objects);
   return guard.Release();
 }
 

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "VGTError.h"
@@ -28,8 +29,8 @@
 
 struct VGTYDNStreamFuzzOutcome
 {
-  // The number of objects of the factory loaded from the input; -1 when the
-  // loader refused it.
+  // The number of saved objects the loader made from the input (the objects
+  // that bodies make come on top); -1 when the loader refused it.
   int loaded = -1;
   // Whether the loader handed the payload to OCCT.
   bool parsed = false;
@@ -43,11 +44,13 @@ inline VGTYDNStreamFuzzOutcome VGTYDNStreamFuzzOne(const std::uint8_t* data, std
   const long reads = VGTYDNStreamInternals::PayloadReads();
   try
   {
-    VGTGeoFactory* factory = VGTYDNStreamInternals::Load(data, size);
-    outcome.loaded = 0;
+    std::map<int, VGTGeometry*> saved;
+    VGTGeoFactory* factory = VGTYDNStreamInternals::Load(data, size, &saved);
+    outcome.loaded = static_cast<int>(saved.size());
+    // Every object of the factory is walked, those of the bodies too.
     for (const VGTIYDNObject* object = factory->Next(nullptr, VGTGeometryType); object;
          object = factory->Next(object, VGTGeometryType))
-      ++outcome.loaded;
+      object->GetContainer(1, 8);
     VGTCloseYDNContainer(factory);
   }
   catch (VGTError* error)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -73,6 +74,15 @@ inline void VGTYDNStreamFillOthers(VGTGeoFactory* factory)
     for (int j = 1; j <= 2; ++j)
       poles.SetValue(i, j, gp_Pnt(i, j, i * j * 0.5));
   VGTMakeSurfaceFromGeom(factory, new Geom_BezierSurface(poles));
+}
+
+// Fills a factory with two boxes read as bodies, each with its 27 cells (6
+// faces, 12 edges, 8 vertices, 1 volume): 10 x 20 x 30 from the origin, and
+// 1 x 2 x 3 from (50, 0, 0). Volumes 6000 and 6.
+inline void VGTYDNStreamFillBodies(VGTGeoFactory* factory)
+{
+  VGTMakeBodyFromShape(factory, BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape());
+  VGTMakeBodyFromShape(factory, BRepPrimAPI_MakeBox(gp_Pnt(50, 0, 0), 1.0, 2.0, 3.0).Shape());
 }
 
 #endif

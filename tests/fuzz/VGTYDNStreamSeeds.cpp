@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     {"others.nydn", VGTYDNStreamFillOthers, 3},
     {"both.nydn", FillBoth, 8},
     {"empty.nydn", FillNone, 0},
+    {"bodies.nydn", VGTYDNStreamFillBodies, 56},
   };
   int failures = 0;
   for (const auto& seed : seeds)

@@ -12,6 +12,9 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 
+#include "VGTBody.h"
+#include "VGTCell.h"
+
 TopoDS_Shape RZQTestBox()
 {
   return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape();
@@ -69,3 +72,4 @@ TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes)
       builder.Add(compound, shape);
   return compound;
 }
+

@@ -5,6 +5,7 @@
 // topology and of the library's body functions.
 
 #include <initializer_list>
+#include <vector>
 
 #include <TopoDS_Shape.hxx>
 
@@ -25,5 +26,6 @@ TopoDS_Shape RZQTestSquareWire();
 TopoDS_Shape RZQTestOpenWire();
 // A compound of the shapes (null shapes are left out).
 TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes);
+
 
 #endif
