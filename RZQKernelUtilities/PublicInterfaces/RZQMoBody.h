@@ -1,6 +1,7 @@
 #ifndef RZQMoBody_H
 #define RZQMoBody_H
 
+#include "VGTListPtrVGTBody.h"
 #include "VGTIYDNUnknown.h"
 
 class VGTBody;
@@ -53,6 +54,11 @@ public:
   // factory). False for null. A modeler error raised by the test is caught
   // and dropped, and gives false.
   static bool IsValidObject(VGTIYDNUnknown* object);
+
+  // Writes clones of the bodies into a new modeler stream file at the path
+  // (RZQMoYDNContainer::Save): 1 when the file was written, 0 otherwise.
+  static int Save(VGTListPtrVGTBody& objects, const char* path);
+  static int Save(VGTBody* object, const char* path);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef RZQMoCurve_H
 #define RZQMoCurve_H
 
+#include "VGTListPtrVGTCurve.h"
 #include "VGTCircle.h"
 #include "VGTCrvParam.h"
 #include "VGTCurve.h"
@@ -93,6 +94,11 @@ public:
   // distance (corner - origin) . direction over the box's eight corners.
   static void GetBoxExtentOnLine(const VGTMathPoint& origin, const VGTMathDirection& direction, const VGTMathBox& box,
                                  double extent[2]);
+
+  // Writes clones of the curves into a new modeler stream file at the path
+  // (RZQMoYDNContainer::Save): 1 when the file was written, 0 otherwise.
+  static int Save(VGTListPtrVGTCurve& objects, const char* path);
+  static int Save(VGTCurve* object, const char* path);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef RZQMoSurface_H
 #define RZQMoSurface_H
 
+#include "VGTListPtrVGTSurface.h"
 #include "VGTCone.h"
 #include "VGTCylinder.h"
 #include "VGTDraftSurface.h"
@@ -38,6 +39,11 @@ public:
   static VGTNurbsSurface* ToVGTNurbsSurface(const VGTSurface* surface);
   static VGTOffsetSurface* ToVGTOffsetSurface(const VGTSurface* surface);
   static VGTRevolutionSurface* ToVGTRevolutionSurface(const VGTSurface* surface);
+
+  // Writes clones of the surfaces into a new modeler stream file at the path
+  // (RZQMoYDNContainer::Save): 1 when the file was written, 0 otherwise.
+  static int Save(VGTListPtrVGTSurface& objects, const char* path);
+  static int Save(VGTSurface* object, const char* path);
 };
 
 #endif

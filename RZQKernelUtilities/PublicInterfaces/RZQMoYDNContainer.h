@@ -4,6 +4,7 @@
 #include "VGTGeoFactory.h"
 #include "VGTISpecObject.h"
 #include "VGTListPtrVGTBody.h"
+#include "VGTListPtrVGTIYDNObject.h"
 
 class VGTBody;
 class VGTIYDNContainer;
@@ -16,6 +17,28 @@ class VGTSoftwareConfiguration;
 class RZQMoYDNContainer
 {
 public:
+  // Writes clones of the objects, in one new container of resolution 0.001,
+  // into a new modeler stream file at the path (the objects and their
+  // factories are left as they are). 1 when the file was written; 0 for an
+  // empty list, for an object that has no clone (a domain, for instance:
+  // then no file is written), or when a modeler error is caught. Never
+  // raises; the new container is closed on every path.
+  static int Save(VGTListPtrVGTIYDNObject& objects, const char* path);
+  // Writes the factory itself into a modeler stream file at the path; a null
+  // factory does nothing. A modeler error passes to the caller.
+  static void Save(VGTGeoFactory* factory, const char* path);
+
+  // Saves the objects of a typed list (bodies, cells, curves, ...) through
+  // the list form above.
+  template <class T>
+  static int SaveList(const VGTListPtr<T>& objects, const char* path)
+  {
+    VGTListPtrVGTIYDNObject all;
+    for (T* object : objects)
+      all.Append(object);
+    return Save(all, path);
+  }
+
   // Copies the body into the factory through the modeler's body datumiser,
   // moved by the transformation when one is given, on a context of the
   // configuration with a journal of its own (both discarded afterwards).

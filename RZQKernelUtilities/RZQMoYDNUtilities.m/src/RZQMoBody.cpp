@@ -2,6 +2,8 @@
 
 #include "RZQMoBody.h"
 
+#include "RZQMoYDNContainer.h"
+
 #include "RZQMoYDNMessageKeys.h"
 #include "RZQUtDebugVariableBool.h"
 #include "VGTBody.h"
@@ -168,4 +170,16 @@ bool RZQMoBody::IsValidObject(VGTIYDNUnknown* object)
     [&] { VGTYDNValidObject(object, invalidity, nullptr, 0, nullptr, 0); },
     [](VGTXHContextCxx& caught) { caught.Flush(); });
   return ran && invalidity == 0;
+}
+
+int RZQMoBody::Save(VGTListPtrVGTBody& objects, const char* path)
+{
+  return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+int RZQMoBody::Save(VGTBody* object, const char* path)
+{
+  VGTListPtrVGTBody objects;
+  objects.Append(object);
+  return RZQMoYDNContainer::SaveList(objects, path);
 }

@@ -1,5 +1,8 @@
 #include "RZQMoCurve.h"
 
+#include "RZQMoYDNContainer.h"
+#include "VGTCurve.h"
+
 #include <cmath>
 
 #include "RZQMoGeometryUtilities.h"
@@ -174,4 +177,16 @@ void RZQMoCurve::GetBoxExtentOnLine(const VGTMathPoint& origin, const VGTMathDir
     else if (s > extent[1])
       extent[1] = s;
   }
+}
+
+int RZQMoCurve::Save(VGTListPtrVGTCurve& objects, const char* path)
+{
+  return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+int RZQMoCurve::Save(VGTCurve* object, const char* path)
+{
+  VGTListPtrVGTCurve objects;
+  objects.Append(object);
+  return RZQMoYDNContainer::SaveList(objects, path);
 }

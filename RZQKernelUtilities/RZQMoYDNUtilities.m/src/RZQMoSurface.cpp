@@ -1,5 +1,8 @@
 #include "RZQMoSurface.h"
 
+#include "RZQMoYDNContainer.h"
+#include "VGTSurface.h"
+
 namespace
 {
 // The surface itself when it is of kind `type`, else the first surface of
@@ -81,4 +84,16 @@ VGTOffsetSurface* RZQMoSurface::ToVGTOffsetSurface(const VGTSurface* surface)
 VGTRevolutionSurface* RZQMoSurface::ToVGTRevolutionSurface(const VGTSurface* surface)
 {
   return Find<VGTRevolutionSurface>(surface, VGTRevolutionSurfaceType);
+}
+
+int RZQMoSurface::Save(VGTListPtrVGTSurface& objects, const char* path)
+{
+  return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+int RZQMoSurface::Save(VGTSurface* object, const char* path)
+{
+  VGTListPtrVGTSurface objects;
+  objects.Append(object);
+  return RZQMoYDNContainer::SaveList(objects, path);
 }

@@ -4,11 +4,17 @@
 
 #include "RZQMoOperatorProtocol.h"
 #include "VGTBody.h"
+#include "VGTCloneManager.h"
 #include "VGTGeometricType.h"
 #include "VGTHQWBodyDatumiser.h"
 #include "VGTHQWTopHiddenSeamCellQuery.h"
 #include "VGTIYDNContainer.h"
+#include "VGTYDNActivateDebug.h"
 #include "VGTYDNJournalList.h"
+#include "VGTYDNStream.h"
+#include "YDNTkCompatCtx.h"
+
+#include <memory>
 
 int RZQMoYDNContainer::CopyBody(VGTGeoFactory* factory, VGTSoftwareConfiguration* config, VGTBody* body,
                                 VGTMathTransformation* transformation, VGTBody** copy)
@@ -106,4 +112,51 @@ void RZQMoYDNContainer::SetHiddenSeamActive(VGTGeoFactory* factory)
 {
   if (factory)
     VGTHQWTopHiddenSeamCellQuery::SetActive(factory);
+}
+
+namespace
+{
+// Closes a container made for one call on every path out of it.
+struct ContainerCloser
+{
+  void operator()(VGTGeoFactory* factory) const { VGTCloseYDNContainer(factory); }
+};
+using OwnedContainer = std::unique_ptr<VGTGeoFactory, ContainerCloser>;
+}  // namespace
+
+int RZQMoYDNContainer::Save(VGTListPtrVGTIYDNObject& objects, const char* path)
+{
+  if (objects.Size() == 0)
+    return 0;
+  VGTYDNActivateDebug debug("RZQMoContainerSave");
+  debug.SetDebugMode(1);
+
+  int written = 0;
+  YDNTkCompatCtx::Run([&] {
+    // The container and the clone manager go on every path, a caught error
+    // included.
+    OwnedContainer container(VGTCreateYDNContainer(0.001));
+    if (!container)
+      return;
+    VGTCloneManager clones(container.get(), VGTCloneManager::CopyType, nullptr);
+    for (VGTIYDNObject* object : objects)
+      clones.Add(object);
+    clones.Run();
+    for (VGTIYDNObject* object : objects)
+      if (!clones.ReadImage(object))
+        return;
+    VGTYDNStream stream(path, VGTYDNStreamFileType, 0, nullptr);
+    VGTSaveYDNContainer(&stream, container.get());
+    container.reset();
+    written = 1;
+  });
+  return written;
+}
+
+void RZQMoYDNContainer::Save(VGTGeoFactory* factory, const char* path)
+{
+  if (!factory)
+    return;
+  VGTYDNStream stream(path, VGTYDNStreamFileType, 0, nullptr);
+  VGTSaveYDNContainer(&stream, factory);
 }

@@ -1,0 +1,18 @@
+// Utilities of the library on the modeler's vertices.
+
+#include "RZQMoVertex.h"
+
+#include "RZQMoYDNContainer.h"
+#include "VGTVertex.h"
+
+int RZQMoVertex::Save(VGTListPtrVGTVertex& objects, const char* path)
+{
+  return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+int RZQMoVertex::Save(VGTVertex* object, const char* path)
+{
+  VGTListPtrVGTVertex objects;
+  objects.Append(object);
+  return RZQMoYDNContainer::SaveList(objects, path);
+}
