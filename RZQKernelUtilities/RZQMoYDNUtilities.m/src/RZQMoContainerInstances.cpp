@@ -35,19 +35,16 @@ template class RZQUtSet<int>;
 template class RZQUtSet<VGTCell*>;
 template class RZQUtSet<VGTYDNJournalList*>;
 
-template class RZQUtVector<int>;
-template class RZQUtVectorIterator<int>;
-template class RZQUtVector<double>;
-template class RZQUtVectorIterator<double>;
-template class RZQUtVector<VGTMathTransformation>;
-template class RZQUtVectorIterator<VGTMathTransformation>;
-template class RZQUtVector<VGTSurLimits>;
-template class RZQUtVectorIterator<VGTSurLimits>;
-template class RZQUtVector<VGTYDNJournalList*>;
-template class RZQUtVectorIterator<VGTYDNJournalList*>;
-template class RZQUtVector<VGTBody_var>;
-template class RZQUtVectorIterator<VGTBody_var>;
-template class RZQUtVector<VGTListPtrVGTFace>;
-template class RZQUtVectorIterator<VGTListPtrVGTFace>;
-template class RZQUtVector<VGTPCurve*>;
-template class RZQUtVectorIterator<VGTPCurve*>;
+// A vector instance with its iterator.
+#define RZQ_INSTANTIATE_VECTOR(...)            \
+  template class RZQUtVector<__VA_ARGS__>; \
+  template class RZQUtVectorIterator<__VA_ARGS__>
+
+RZQ_INSTANTIATE_VECTOR(int);
+RZQ_INSTANTIATE_VECTOR(double);
+RZQ_INSTANTIATE_VECTOR(VGTMathTransformation);
+RZQ_INSTANTIATE_VECTOR(VGTSurLimits);
+RZQ_INSTANTIATE_VECTOR(VGTYDNJournalList*);
+RZQ_INSTANTIATE_VECTOR(VGTBody_var);
+RZQ_INSTANTIATE_VECTOR(VGTListPtrVGTFace);
+RZQ_INSTANTIATE_VECTOR(VGTPCurve*);
