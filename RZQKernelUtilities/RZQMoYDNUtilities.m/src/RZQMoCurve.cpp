@@ -12,6 +12,19 @@
 #include "VGTMathPlane.h"
 #include "YDNTkCompatCtx.h"
 
+#include "RZQMoFace.h"
+#include "RZQMoOperatorProtocol.h"
+#include "VGTBody.h"
+#include "VGTDomain.h"
+#include "VGTEdge.h"
+#include "VGTFace.h"
+#include "VGTHQWTopSmartProject.h"
+#include "VGTPoint.h"
+#include "VGTTopData.h"
+#include "VGTVertex.h"
+#include "VGTYDNJournalList.h"
+#include "VGTYDNTopLayDown.h"
+
 bool RZQMoCurve::CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
                                   VGTMathCircle& circle)
 {
@@ -189,4 +202,166 @@ int RZQMoCurve::Save(VGTCurve* object, const char* path)
   VGTListPtrVGTCurve objects;
   objects.Append(object);
   return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+// ---- The curve put on bodies and faces.
+
+namespace
+{
+VGTGeoFactory* FactoryOfCurve(const VGTCurve* curve)
+{
+  return static_cast<VGTGeoFactory*>(curve->GetContainer(1, 8));
+}
+
+// The context of a lay-down or a projection: the configuration and a fresh
+// journal of its own, which ends with the context.
+class JournalledContext
+{
+public:
+  explicit JournalledContext(VGTSoftwareConfiguration* config) : m_journal(new VGTYDNJournalList(config))
+  {
+    m_context.SetSoftwareConfiguration(config);
+    m_context.SetJournal(m_journal);
+    m_journal->Release();
+  }
+  VGTTopData* Get() { return &m_context; }
+
+private:
+  VGTYDNJournalList* m_journal;
+  VGTTopData m_context;
+};
+
+// Removes a sheet that MakeSheet made, and its shell: both are the sheet's
+// own, while the face stays with its body.
+void RemoveSheet(VGTBody* sheet)
+{
+  if (!sheet)
+    return;
+  auto* factory = static_cast<VGTGeoFactory*>(sheet->GetContainer(1, 8));
+  if (!factory)
+    return;
+  VGTDomain* shell = sheet->GetDomain(1);
+  factory->Remove(sheet, 0);
+  if (shell)
+    factory->Remove(shell, 0);
+}
+
+// The parameter on the curve of the vertex's point, which lies on it within
+// the factory's resolution; false when it does not (or has no point).
+bool ParameterOnCurve(const VGTCurve* curve, const VGTVertex* vertex, double& w)
+{
+  const VGTPoint* point = vertex->GetPoint();
+  VGTCrvParam param;
+  if (!point || !curve->GetParam(point->GetMathPoint(), param))
+    return false;
+  w = curve->GetParam(param);
+  return true;
+}
+} // namespace
+
+VGTBody* RZQMoCurve::GetProjection(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& limits,
+                                   VGTBody* body, VGTMathDirection* direction)
+{
+  if (!body || !curve || !config)
+    return nullptr;
+  JournalledContext context(config);
+  VGTBody* result = nullptr;
+  RZQMoOperatorProtocol::Run(
+    [&] { return VGTHQWCreateTopSmartProject(FactoryOfCurve(curve), context.Get(), curve, limits, body, direction); },
+    [&](VGTHQWTopSmartProject& projection) {
+      projection.SetVisibleOnly(1);
+      projection.SetLimitToFaces(1);
+      projection.Run();
+      result = projection.GetResult(1);
+    });
+  return result;
+}
+
+VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTBody* support)
+{
+  if (!support || !curve || !config)
+    return nullptr;
+  JournalledContext context(config);
+  VGTBody* result = nullptr;
+  RZQMoOperatorProtocol::Run(
+    [&] {
+      VGTCrvLimits limits;
+      curve->GetLimits(limits);
+      return VGTYDNCreateTopLayDown(FactoryOfCurve(curve), context.Get(), curve, limits, support);
+    },
+    [&](VGTYDNTopLayDown& layDown) {
+      layDown.Run();
+      result = layDown.GetResult(1);
+    });
+  return result;
+}
+
+VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTFace* face)
+{
+  if (!curve || !face)
+    return nullptr;
+  VGTBody* sheet = RZQMoFace::MakeSheet(face);
+  VGTBody* result = sheet ? LayDown(config, curve, sheet) : nullptr;
+  RemoveSheet(sheet);
+  return result;
+}
+
+bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTFace* face,
+                                  VGTMathPoint& /*point*/, VGTCrvParam& low, VGTCrvParam& high)
+{
+  if (!config || !curve || !face)
+    return false;
+  VGTBody* laid = LayDown(config, curve, face);
+  if (!laid)
+    return false;
+
+  bool ok = false;
+  VGTCrvParam lowFound, highFound;
+  const bool ran = YDNTkCompatCtx::Run([&] {
+    VGTListPtrVGTCell edges;
+    laid->GetAllCells(edges, 1);
+    bool first = true;
+    double lo = 0.0, hi = 0.0;
+    for (int i = 1; i <= edges.Size(); ++i)
+    {
+      auto* edge = static_cast<VGTEdge*>(edges[i]);
+      VGTVertex* start = nullptr;
+      VGTVertex* end = nullptr;
+      if (edge)
+        edge->GetVertices(start, end);
+      if (!start || !end)
+        continue;
+      // Both ends must be placed on the curve, or the range is not known.
+      double w0 = 0.0, w1 = 0.0;
+      ok = ParameterOnCurve(curve, start, w0) && ParameterOnCurve(curve, end, w1);
+      if (!ok)
+        return;
+      if (first)
+      {
+        lo = w0;
+        hi = w1;
+        first = false;
+        continue;
+      }
+      const double d = hi - lo;
+      if ((w0 - lo) * d < 0.0)
+        lo = w0;
+      if ((w1 - hi) * d > 0.0)
+        hi = w1;
+    }
+    if (ok)
+    {
+      curve->CreateParam(lo, lowFound);
+      curve->CreateParam(hi, highFound);
+    }
+  });
+  // The laid body is a throw-away of this query: it goes with the cells and
+  // geometry made for it, none of which anything else is built on.
+  if (VGTGeoFactory* factory = static_cast<VGTGeoFactory*>(laid->GetContainer(1, 8)))
+    factory->Remove(laid, 1);
+  if (!ran || !ok)
+    return false;
+  low = lowFound;
+  high = highFound;
+  return true;
 }
