@@ -115,6 +115,13 @@ protected:
       radius, VGTMathPlane(VGTMathPoint(0, 0, height), VGTMathVector(1, 0, 0), VGTMathVector(0, 1, 0)), 0.0,
       2.0 * Pi);
   }
+  // The full circle of radius 3 in the plane z = 0 about the point, from
+  // angle 0 (along x).
+  VGTCircle* CircleAbout(double x, double y)
+  {
+    return factory->CreateCircle(
+      3.0, VGTMathPlane(VGTMathPoint(x, y, 0), VGTMathVector(1, 0, 0), VGTMathVector(0, 1, 0)), 0.0, 2.0 * Pi);
+  }
   int Objects() { return RZQTestCountOf(factory, VGTGeometryType); }
 
   RZQTestFactory factory;
@@ -278,27 +285,34 @@ TEST_F(RZQMoCurveLayDownTest, CurveOnFaceRangeGivesTheParametersWhereTheCurveLie
     const char* name;
     TopoDS_Shape body;
     double z;  // the plane face of the body at this height
-    double from[3], to[3];
+    std::function<VGTCurve*()> curve;
     bool ok;
     double low, high;
   };
+  const double quarter = Pi / 2.0;
   const std::vector<Case> cases = {
-    {"line across the square", Square(), 0.0, {-5, 5, 0}, {15, 5, 0}, true, 5.0, 15.0},
-    {"the same line reversed", Square(), 0.0, {15, 5, 0}, {-5, 5, 0}, true, 5.0, 15.0},
-    {"line inside the square", Square(), 0.0, {2, 5, 0}, {8, 5, 0}, true, 0.0, 6.0},
+    {"line across the square", Square(), 0.0, [&] { return Line(-5, 5, 0, 15, 5, 0); }, true, 5.0, 15.0},
+    {"the same line reversed", Square(), 0.0, [&] { return Line(15, 5, 0, -5, 5, 0); }, true, 5.0, 15.0},
+    {"line inside the square", Square(), 0.0, [&] { return Line(2, 5, 0, 8, 5, 0); }, true, 0.0, 6.0},
     // Laid in two pieces, x in [0, 40] and [60, 100], around the hole.
-    {"line across a holed plate's top", RZQTestPlateWithHole(), 10.0, {-10, 50, 10}, {110, 50, 10}, true, 10.0,
-     110.0},
-    {"line crossing the square", Square(), 0.0, {5, 5, -5}, {5, 5, 5}, false, 0.0, 0.0},
-    {"line 1 above the square", Square(), 0.0, {-5, 5, 1}, {15, 5, 1}, false, 0.0, 0.0},
+    {"line across a holed plate's top", RZQTestPlateWithHole(), 10.0, [&] { return Line(-10, 50, 10, 110, 50, 10); },
+     true, 10.0, 110.0},
+    // A full circle about a corner of the square: the quarter on the face
+    // starts or ends where the circle closes.
+    {"circle about the corner (0, 0)", Square(), 0.0, [&] { return CircleAbout(0, 0); }, true, 0.0, quarter},
+    {"circle about the corner (0, 10)", Square(), 0.0, [&] { return CircleAbout(0, 10); }, true, 3 * quarter,
+     4 * quarter},
+    {"line crossing the square", Square(), 0.0, [&] { return Line(5, 5, -5, 5, 5, 5); }, false, 0.0, 0.0},
+    {"line 1 above the square", Square(), 0.0, [&] { return Line(-5, 5, 1, 15, 5, 1); }, false, 0.0, 0.0},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
     VGTBody* body = VGTMakeBodyFromShape(factory, c.body);
     VGTFace* face = FaceAtZ(body, c.z);
-    VGTCurve* curve = Line(c.from[0], c.from[1], c.from[2], c.to[0], c.to[1], c.to[2]);
+    VGTCurve* curve = c.curve();
     ASSERT_TRUE(face && curve);
+    const std::vector<VGTCell*> edges = RZQTestCellsOf(body, 1);
     const int faces = static_cast<int>(RZQTestCellsOf(body, 2).size());
     const int objects = Objects();
     VGTMathPoint unused(1, 2, 3);
@@ -308,9 +322,11 @@ TEST_F(RZQMoCurveLayDownTest, CurveOnFaceRangeGivesTheParametersWhereTheCurveLie
     EXPECT_NEAR(high.GetParam(), c.ok ? c.high : -7.0, 1e-6);
     EXPECT_EQ(Objects(), objects);
     EXPECT_TRUE(RZQMoBody::IsValidObject(body));
+    // The face is whole in its body, on the same edges.
     EXPECT_EQ(static_cast<int>(RZQTestCellsOf(body, 2).size()), faces);
+    EXPECT_EQ(RZQTestCellsOf(body, 1), edges);
     EXPECT_FALSE(face->IsNull());
-    EXPECT_EQ(body->GetFaceShell(face) != nullptr, true);
+    EXPECT_NE(body->GetFaceShell(face), nullptr);
   }
 }
 

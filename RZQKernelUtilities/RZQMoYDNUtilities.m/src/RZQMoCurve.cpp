@@ -246,15 +246,27 @@ void RemoveSheet(VGTBody* sheet)
     factory->Remove(shell, 0);
 }
 
-// The parameter on the curve of the vertex's point, which lies on it within
-// the factory's resolution; false when it does not (or has no point).
-bool ParameterOnCurve(const VGTCurve* curve, const VGTVertex* vertex, double& w)
+// The parameter on the curve of the point of a laid edge's start or end
+// vertex, which lies on the curve within the factory's resolution; false
+// when it does not (or has no point).
+bool ParameterOnCurve(const VGTCurve* curve, const VGTVertex* vertex, bool isEnd, double& w)
 {
   const VGTPoint* point = vertex->GetPoint();
   VGTCrvParam param;
   if (!point || !curve->GetParam(point->GetMathPoint(), param))
     return false;
   w = curve->GetParam(param);
+  // Where the ends of a closed curve meet, the point has two parameters. A
+  // laid edge runs as the curve does: it can start there only at the low
+  // end, and end there only at the high end.
+  if (curve->IsClosed())
+  {
+    VGTCrvLimits limits;
+    curve->GetLimits(limits);
+    const double resolution = FactoryOfCurve(curve)->GetResolution();
+    if (curve->EvalPoint(limits.GetLow()).DistanceTo(point->GetMathPoint()) <= resolution)
+      w = (isEnd ? limits.GetHigh() : limits.GetLow()).GetParam();
+  }
   return true;
 }
 } // namespace
@@ -333,7 +345,7 @@ bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* cu
         continue;
       // Both ends must be placed on the curve, or the range is not known.
       double w0 = 0.0, w1 = 0.0;
-      ok = ParameterOnCurve(curve, start, w0) && ParameterOnCurve(curve, end, w1);
+      ok = ParameterOnCurve(curve, start, false, w0) && ParameterOnCurve(curve, end, true, w1);
       if (!ok)
         return;
       if (first)
