@@ -11,13 +11,13 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Lin.hxx>
 
-#include "VGTOCCTBridge.h"
 #include "VGTOCCTConvert.hxx"
-#include "VGTYDNCurveOnBody.hxx"
 
 namespace
 {
@@ -71,8 +71,8 @@ bool Crosses(IntCurvesFace_ShapeIntersector& faces, const gp_Pnt& point, const g
 VGTHQWTopSmartProject::VGTHQWTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire,
                                              VGTCurve* curve, const VGTCrvLimits& limits, VGTBody* body,
                                              const VGTMathDirection* direction)
-  : VGTYDNOperator("VGTHQWTopSmartProject", factory, context, {wire, body}), m_wire(wire), m_curve(curve),
-    m_limits(limits), m_body(body), m_directed(direction != nullptr)
+  : VGTYDNCurveOnBodyOperator("VGTHQWTopSmartProject", factory, context, wire, curve, limits, body),
+    m_directed(direction != nullptr)
 {
   if (direction)
     m_direction = *direction;
@@ -80,12 +80,8 @@ VGTHQWTopSmartProject::VGTHQWTopSmartProject(VGTGeoFactory* factory, VGTTopData*
 
 void VGTHQWTopSmartProject::DoRun()
 {
-  const TopoDS_Compound path = VGTYDNCurveOnBodyPath(m_wire, m_curve, m_limits);
-  if (VGTYDNIsEmpty(path))
-    Fail("there is no curve to project");
-  const TopoDS_Compound faces = VGTYDNCompoundOf(VGTShapeOf(m_body), TopAbs_FACE);
-  if (VGTYDNIsEmpty(faces))
-    Fail("the body has no face");
+  const TopoDS_Compound path = Path();
+  const TopoDS_Compound faces = Faces();
   const double resolution = GetFactory()->GetResolution();
   const gp_Dir direction(VGTToOCCT(m_direction));
 
@@ -124,10 +120,9 @@ void VGTHQWTopSmartProject::DoRun()
   const double angularTolerance = GetFactory()->GetResolution(1);
   TopoDS_Compound kept;
   builder.MakeCompound(kept);
-  const TopoDS_Compound edges = VGTYDNCompoundOf(projected, TopAbs_EDGE);
-  for (TopoDS_Iterator it(edges); it.More(); it.Next())
+  for (TopExp_Explorer it(projected, TopAbs_EDGE); it.More(); it.Next())
   {
-    const TopoDS_Edge& edge = TopoDS::Edge(it.Value());
+    const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
     if (BRep_Tool::Degenerated(edge) || (m_directed && RunsAlong(edge, direction, angularTolerance)))
       continue;
     if (m_visibleOnly)
@@ -138,18 +133,13 @@ void VGTHQWTopSmartProject::DoRun()
     }
     builder.Add(kept, edge);
   }
-  if (VGTYDNIsEmpty(kept))
-    Fail("the curve projects onto none of the body's faces");
-  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), kept);
-  if (!result)
-    Fail("the projected edges could not be read into the factory");
-  SetResult(result);
+  SetEdgesResult(kept, "the curve projects onto none of the body's faces");
 }
 
 VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire,
                                                    VGTBody* body, const VGTMathDirection* direction)
 {
-  if (!factory || factory->IsNull() || !wire || wire->IsNull() || !body || body->IsNull())
+  if (!VGTYDNCurveOnBodyOperator::AreLive(factory, wire, body))
     return nullptr;
   return new VGTHQWTopSmartProject(factory, context, wire, nullptr, VGTCrvLimits(), body, direction);
 }
@@ -158,7 +148,7 @@ VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory* factory, VGTTo
                                                    const VGTCrvLimits& limits, VGTBody* body,
                                                    const VGTMathDirection* direction)
 {
-  if (!factory || factory->IsNull() || !curve || curve->IsNull() || !body || body->IsNull())
+  if (!VGTYDNCurveOnBodyOperator::AreLive(factory, curve, body))
     return nullptr;
   return new VGTHQWTopSmartProject(factory, context, nullptr, curve, limits, body, direction);
 }

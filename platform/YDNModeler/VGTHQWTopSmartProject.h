@@ -1,10 +1,8 @@
 #ifndef VGTHQWTopSmartProject_H
 #define VGTHQWTopSmartProject_H
 
-#include "VGTCrvLimits.h"
-#include "VGTCurve.h"
 #include "VGTMathDirection.h"
-#include "VGTYDNOperator.h"
+#include "VGTYDNCurveOnBodyOperator.h"
 
 // The smart projection: projects a curve onto the faces of a body, along a
 // direction when one is given (OCCT's BRepProj_Projection, the curve swept
@@ -26,7 +24,7 @@
 //     along a direction is always cut to the boundaries.
 // The run fails when nothing is projected, when the body has no face, or
 // when OCCT fails.
-class VGTHQWTopSmartProject : public VGTYDNOperator
+class VGTHQWTopSmartProject : public VGTYDNCurveOnBodyOperator
 {
 public:
   void SetVisibleOnly(int setting) { m_visibleOnly = setting != 0; }
@@ -42,10 +40,6 @@ private:
   ~VGTHQWTopSmartProject() override = default;
   void DoRun() override;
 
-  VGTBody_var m_wire;
-  VGTCurve_var m_curve;
-  VGTCrvLimits m_limits;
-  VGTBody_var m_body;
   bool m_directed = false;
   VGTMathDirection m_direction;
   bool m_visibleOnly = false;

@@ -1,9 +1,7 @@
 #ifndef VGTYDNTopLayDown_H
 #define VGTYDNTopLayDown_H
 
-#include "VGTCrvLimits.h"
-#include "VGTCurve.h"
-#include "VGTYDNOperator.h"
+#include "VGTYDNCurveOnBodyOperator.h"
 
 // The lay-down operator: puts a curve down on the faces of a support body.
 // The result is a wire body of the parts of the curve that lie on the
@@ -13,25 +11,20 @@
 // where a curve only touches or crosses a face nothing is laid there.
 //
 // The curve comes as a wire body (its edges are laid) or as a curve between
-// limits (one edge on it). The run fails when the curve lies on none of the
-// faces, when the support has no face, or when OCCT cannot compute the
-// common part (OCCT's edge and face common, BRepAlgoAPI_Common, with the
-// resolution as its fuzzy value). Nothing is journalled.
-class VGTYDNTopLayDown : public VGTYDNOperator
+// limits (one edge on it, with the curve's parameters). The run fails when
+// the curve lies on none of the faces, when the support has no face, or
+// when OCCT cannot compute the common part (OCCT's edge and face common,
+// BRepAlgoAPI_Common, with the resolution as its fuzzy value). Nothing is
+// journalled.
+class VGTYDNTopLayDown : public VGTYDNCurveOnBodyOperator
 {
 private:
   friend VGTYDNTopLayDown* VGTYDNCreateTopLayDown(VGTGeoFactory*, VGTTopData*, VGTBody*, VGTBody*);
   friend VGTYDNTopLayDown* VGTYDNCreateTopLayDown(VGTGeoFactory*, VGTTopData*, VGTCurve*, const VGTCrvLimits&,
                                                   VGTBody*);
-  VGTYDNTopLayDown(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire, VGTCurve* curve,
-                   const VGTCrvLimits& limits, VGTBody* support);
+  using VGTYDNCurveOnBodyOperator::VGTYDNCurveOnBodyOperator;
   ~VGTYDNTopLayDown() override = default;
   void DoRun() override;
-
-  VGTBody_var m_wire;
-  VGTCurve_var m_curve;
-  VGTCrvLimits m_limits;
-  VGTBody_var m_support;
 };
 
 // The lay-down of the wire body's edges on the support, in `factory` under
