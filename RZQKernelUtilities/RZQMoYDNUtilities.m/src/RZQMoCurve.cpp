@@ -218,16 +218,15 @@ VGTGeoFactory* FactoryOfCurve(const VGTCurve* curve)
 class JournalledContext
 {
 public:
-  explicit JournalledContext(VGTSoftwareConfiguration* config) : m_journal(new VGTYDNJournalList(config))
+  explicit JournalledContext(VGTSoftwareConfiguration* config) : m_context(config)
   {
-    m_context.SetSoftwareConfiguration(config);
-    m_context.SetJournal(m_journal);
-    m_journal->Release();
+    VGTYDNJournalList* journal = new VGTYDNJournalList(config);
+    m_context.SetJournal(journal);
+    journal->Release();
   }
   VGTTopData* Get() { return &m_context; }
 
 private:
-  VGTYDNJournalList* m_journal;
   VGTTopData m_context;
 };
 
@@ -248,12 +247,12 @@ void RemoveSheet(VGTBody* sheet)
 
 // The parameter on the curve of the point of a laid edge's start or end
 // vertex, which lies on the curve within the factory's resolution; false
-// when it does not (or has no point).
+// when it does not.
 bool ParameterOnCurve(const VGTCurve* curve, const VGTVertex* vertex, bool isEnd, double& w)
 {
-  const VGTPoint* point = vertex->GetPoint();
+  const VGTMathPoint point = vertex->GetPoint()->GetMathPoint();
   VGTCrvParam param;
-  if (!point || !curve->GetParam(point->GetMathPoint(), param))
+  if (!curve->GetParam(point, param))
     return false;
   w = curve->GetParam(param);
   // Where the ends of a closed curve meet, the point has two parameters. A
@@ -264,7 +263,7 @@ bool ParameterOnCurve(const VGTCurve* curve, const VGTVertex* vertex, bool isEnd
     VGTCrvLimits limits;
     curve->GetLimits(limits);
     const double resolution = FactoryOfCurve(curve)->GetResolution();
-    if (curve->EvalPoint(limits.GetLow()).DistanceTo(point->GetMathPoint()) <= resolution)
+    if (curve->EvalPoint(limits.GetLow()).DistanceTo(point) <= resolution)
       w = (isEnd ? limits.GetHigh() : limits.GetLow()).GetParam();
   }
   return true;
@@ -341,7 +340,9 @@ bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* cu
       VGTVertex* end = nullptr;
       if (edge)
         edge->GetVertices(start, end);
-      if (!start || !end)
+      // An edge without both ends, or an end without its point, is passed
+      // over.
+      if (!start || !end || !start->GetPoint() || !end->GetPoint())
         continue;
       // Both ends must be placed on the curve, or the range is not known.
       double w0 = 0.0, w1 = 0.0;
