@@ -213,11 +213,18 @@ TEST_F(RZQMoCurveLayDownTest, LaysDownOnOneFaceOnly)
   ASSERT_TRUE(top && bottom);
   VGTCurve* curve = Line(-5, 5, 30, 15, 5, 30);
   const int bodies = RZQTestCountOf(factory, VGTBodyType);
+  const int objects = Objects();
 
   VGTBody* laid = RZQMoCurve::LayDown(config, curve, top);
   ASSERT_NE(laid, nullptr);
   EXPECT_NEAR(LengthOf(laid), 10.0, 1e-6);
   EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), bodies + 1);
+  // The sheet and its shell are gone: the laid wire is all that is new.
+  const VGTBody_var held(laid);
+  ASSERT_TRUE(factory->Remove(laid, 1));
+  EXPECT_EQ(Objects(), objects);
+  laid = RZQMoCurve::LayDown(config, curve, top);
+  ASSERT_NE(laid, nullptr);
   EXPECT_EQ(RZQMoCurve::LayDown(config, curve, bottom), nullptr);
   EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), bodies + 1);
   EXPECT_TRUE(RZQMoBody::IsValidObject(box));
