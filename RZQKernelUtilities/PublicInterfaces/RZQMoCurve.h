@@ -12,6 +12,10 @@
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
 
+class VGTBody;
+class VGTFace;
+class VGTSoftwareConfiguration;
+
 // Curve functions of the library: arcs, circles and curvature.
 class RZQMoCurve
 {
@@ -99,6 +103,42 @@ public:
   // (RZQMoYDNContainer::Save): 1 when the file was written, 0 otherwise.
   static int Save(VGTListPtrVGTCurve& objects, const char* path);
   static int Save(VGTCurve* object, const char* path);
+
+  // ---- The curve put on bodies and faces.
+  //
+  // The results are new wire bodies in the curve's factory, owned by the
+  // caller, who removes them when done. A modeler error inside is caught and
+  // dropped. When nothing can be laid or projected the result is null: the
+  // curve itself is never handed back as if it were the result.
+
+  // The part of the curve within the limits projected onto the body: along
+  // the direction when one is given, else normally to the body's faces;
+  // only the pieces seen from the curve are kept (not those hidden behind
+  // the body's nearer faces), cut to the faces' boundaries. Null for a null
+  // configuration, curve or body, and when nothing projects.
+  static VGTBody* GetProjection(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& limits,
+                                VGTBody* body, VGTMathDirection* direction);
+
+  // The curve, within its current limits, laid down on the support's
+  // faces: a wire body of the parts of the curve that lie on them within
+  // the factory's resolution (nothing of a curve that runs through the
+  // inside of a solid, or that only meets a face). Null for a null
+  // configuration, curve or support, and when no part lies on a face.
+  static VGTBody* LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTBody* support);
+  // The same on one face, through a sheet of the face (MakeSheet) that is
+  // gone again when the call returns; the face stays whole in its body.
+  static VGTBody* LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTFace* face);
+
+  // The range of the curve's parameters over which it lies on the face:
+  // from the parameter of the first laid edge's start to that of its end,
+  // widened by the starts and ends of the other laid edges that lie beyond
+  // them (keeping the direction of the first edge). True with low and high
+  // written; false, with low and high untouched, for a null configuration,
+  // curve or face, when no part of the curve lies on the face, or when the
+  // end of a laid edge cannot be placed on the curve. `point` is not used.
+  // Nothing made on the way stays in the factory.
+  static bool CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTFace* face,
+                               VGTMathPoint& point, VGTCrvParam& low, VGTCrvParam& high);
 };
 
 #endif

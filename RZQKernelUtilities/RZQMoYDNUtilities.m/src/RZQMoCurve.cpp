@@ -12,6 +12,19 @@
 #include "VGTMathPlane.h"
 #include "YDNTkCompatCtx.h"
 
+#include "RZQMoFace.h"
+#include "RZQMoOperatorProtocol.h"
+#include "VGTBody.h"
+#include "VGTDomain.h"
+#include "VGTEdge.h"
+#include "VGTFace.h"
+#include "VGTHQWTopSmartProject.h"
+#include "VGTPoint.h"
+#include "VGTTopData.h"
+#include "VGTVertex.h"
+#include "VGTYDNJournalList.h"
+#include "VGTYDNTopLayDown.h"
+
 bool RZQMoCurve::CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
                                   VGTMathCircle& circle)
 {
@@ -189,4 +202,179 @@ int RZQMoCurve::Save(VGTCurve* object, const char* path)
   VGTListPtrVGTCurve objects;
   objects.Append(object);
   return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+// ---- The curve put on bodies and faces.
+
+namespace
+{
+VGTGeoFactory* FactoryOfCurve(const VGTCurve* curve)
+{
+  return static_cast<VGTGeoFactory*>(curve->GetContainer(1, 8));
+}
+
+// The context of a lay-down or a projection: the configuration and a fresh
+// journal of its own, which ends with the context.
+class JournalledContext
+{
+public:
+  explicit JournalledContext(VGTSoftwareConfiguration* config) : m_context(config)
+  {
+    VGTYDNJournalList* journal = new VGTYDNJournalList(config);
+    m_context.SetJournal(journal);
+    journal->Release();
+  }
+  VGTTopData* Get() { return &m_context; }
+
+private:
+  VGTTopData m_context;
+};
+
+// Removes a sheet that MakeSheet made, and its shell: both are the sheet's
+// own, while the face stays with its body.
+void RemoveSheet(VGTBody* sheet)
+{
+  if (!sheet)
+    return;
+  auto* factory = static_cast<VGTGeoFactory*>(sheet->GetContainer(1, 8));
+  if (!factory)
+    return;
+  VGTDomain* shell = sheet->GetDomain(1);
+  factory->Remove(sheet, 0);
+  if (shell)
+    factory->Remove(shell, 0);
+}
+
+// The parameter on the curve of the point of a laid edge's start or end
+// vertex, which lies on the curve within the factory's resolution; false
+// when it does not.
+bool ParameterOnCurve(const VGTCurve* curve, const VGTVertex* vertex, bool isEnd, double& w)
+{
+  const VGTMathPoint point = vertex->GetPoint()->GetMathPoint();
+  VGTCrvParam param;
+  if (!curve->GetParam(point, param))
+    return false;
+  w = curve->GetParam(param);
+  // Where the ends of a closed curve meet, the point has two parameters. A
+  // laid edge runs as the curve does: it can start there only at the low
+  // end, and end there only at the high end.
+  if (curve->IsClosed())
+  {
+    VGTCrvLimits limits;
+    curve->GetLimits(limits);
+    const double resolution = FactoryOfCurve(curve)->GetResolution();
+    if (curve->EvalPoint(limits.GetLow()).DistanceTo(point) <= resolution)
+      w = (isEnd ? limits.GetHigh() : limits.GetLow()).GetParam();
+  }
+  return true;
+}
+} // namespace
+
+VGTBody* RZQMoCurve::GetProjection(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& limits,
+                                   VGTBody* body, VGTMathDirection* direction)
+{
+  if (!body || !curve || !config)
+    return nullptr;
+  JournalledContext context(config);
+  VGTBody* result = nullptr;
+  RZQMoOperatorProtocol::Run(
+    [&] { return VGTHQWCreateTopSmartProject(FactoryOfCurve(curve), context.Get(), curve, limits, body, direction); },
+    [&](VGTHQWTopSmartProject& projection) {
+      projection.SetVisibleOnly(1);
+      projection.SetLimitToFaces(1);
+      projection.Run();
+      result = projection.GetResult(1);
+    });
+  return result;
+}
+
+VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTBody* support)
+{
+  if (!support || !curve || !config)
+    return nullptr;
+  JournalledContext context(config);
+  VGTBody* result = nullptr;
+  RZQMoOperatorProtocol::Run(
+    [&] {
+      VGTCrvLimits limits;
+      curve->GetLimits(limits);
+      return VGTYDNCreateTopLayDown(FactoryOfCurve(curve), context.Get(), curve, limits, support);
+    },
+    [&](VGTYDNTopLayDown& layDown) {
+      layDown.Run();
+      result = layDown.GetResult(1);
+    });
+  return result;
+}
+
+VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTFace* face)
+{
+  if (!curve || !face)
+    return nullptr;
+  VGTBody* sheet = RZQMoFace::MakeSheet(face);
+  VGTBody* result = sheet ? LayDown(config, curve, sheet) : nullptr;
+  RemoveSheet(sheet);
+  return result;
+}
+
+bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTFace* face,
+                                  VGTMathPoint& /*point*/, VGTCrvParam& low, VGTCrvParam& high)
+{
+  if (!config || !curve || !face)
+    return false;
+  VGTBody* laid = LayDown(config, curve, face);
+  if (!laid)
+    return false;
+
+  bool ok = false;
+  VGTCrvParam lowFound, highFound;
+  const bool ran = YDNTkCompatCtx::Run([&] {
+    VGTListPtrVGTCell edges;
+    laid->GetAllCells(edges, 1);
+    bool first = true;
+    double lo = 0.0, hi = 0.0;
+    for (int i = 1; i <= edges.Size(); ++i)
+    {
+      auto* edge = static_cast<VGTEdge*>(edges[i]);
+      VGTVertex* start = nullptr;
+      VGTVertex* end = nullptr;
+      if (edge)
+        edge->GetVertices(start, end);
+      // An edge without both ends, or an end without its point, is passed
+      // over.
+      if (!start || !end || !start->GetPoint() || !end->GetPoint())
+        continue;
+      // Both ends must be placed on the curve, or the range is not known.
+      double w0 = 0.0, w1 = 0.0;
+      ok = ParameterOnCurve(curve, start, false, w0) && ParameterOnCurve(curve, end, true, w1);
+      if (!ok)
+        return;
+      if (first)
+      {
+        lo = w0;
+        hi = w1;
+        first = false;
+        continue;
+      }
+      const double d = hi - lo;
+      if ((w0 - lo) * d < 0.0)
+        lo = w0;
+      if ((w1 - hi) * d > 0.0)
+        hi = w1;
+    }
+    if (ok)
+    {
+      curve->CreateParam(lo, lowFound);
+      curve->CreateParam(hi, highFound);
+    }
+  });
+  // The laid body is a throw-away of this query: it goes with the cells and
+  // geometry made for it, none of which anything else is built on.
+  if (VGTGeoFactory* factory = static_cast<VGTGeoFactory*>(laid->GetContainer(1, 8)))
+    factory->Remove(laid, 1);
+  if (!ran || !ok)
+    return false;
+  low = lowFound;
+  high = highFound;
+  return true;
 }

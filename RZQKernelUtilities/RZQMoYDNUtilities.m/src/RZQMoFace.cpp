@@ -5,6 +5,11 @@
 #include "RZQMoYDNContainer.h"
 #include "VGTFace.h"
 
+#include "VGTBody.h"
+#include "VGTGeoFactory.h"
+#include "VGTShell.h"
+#include "YDNTkCompatCtx.h"
+
 int RZQMoFace::Save(VGTListPtrVGTFace& objects, const char* path)
 {
   return RZQMoYDNContainer::SaveList(objects, path);
@@ -15,4 +20,27 @@ int RZQMoFace::Save(VGTFace* object, const char* path)
   VGTListPtrVGTFace objects;
   objects.Append(object);
   return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+VGTBody* RZQMoFace::MakeSheet(VGTFace* face)
+{
+  if (!face)
+    return nullptr;
+  auto* factory = static_cast<VGTGeoFactory*>(face->GetContainer(1, 8));
+  if (!factory)
+    return nullptr;
+  VGTBody* sheet = nullptr;
+  YDNTkCompatCtx::Run([&] {
+    sheet = factory->CreateBody(1, "Unknown");
+    if (!sheet)
+      return;
+    VGTShell* shell = sheet->CreateShell(3);
+    shell->AddCell(face, 1);
+    sheet->AddDomain(shell, 3);
+  });
+  // Completing a live body raises nothing; the context only guards against
+  // the unexpected.
+  if (sheet)
+    YDNTkCompatCtx::Run([&] { sheet->Complete(); });
+  return sheet;
 }

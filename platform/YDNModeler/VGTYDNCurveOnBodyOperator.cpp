@@ -1,0 +1,91 @@
+#include "VGTYDNCurveOnBodyOperator.h"
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_Curve.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include "VGTOCCTBridge.h"
+
+namespace
+{
+// The distinct sub-shapes of the kind, as a compound.
+TopoDS_Compound CompoundOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind)
+{
+  BRep_Builder builder;
+  TopoDS_Compound compound;
+  builder.MakeCompound(compound);
+  if (shape.IsNull())
+    return compound;
+  TopTools_IndexedMapOfShape map;
+  TopExp::MapShapes(shape, kind, map);
+  for (int i = 1; i <= map.Extent(); ++i)
+    builder.Add(compound, map(i));
+  return compound;
+}
+
+bool IsEmpty(const TopoDS_Shape& compound)
+{
+  return !TopoDS_Iterator(compound).More();
+}
+} // namespace
+
+VGTYDNCurveOnBodyOperator::VGTYDNCurveOnBodyOperator(const char* name, VGTGeoFactory* factory,
+                                                     VGTTopData* context, VGTBody* wire, VGTCurve* curve,
+                                                     const VGTCrvLimits& limits, VGTBody* body)
+  : VGTYDNOperator(name, factory, context, {wire, body}), m_wire(wire), m_curve(curve), m_limits(limits),
+    m_body(body)
+{
+}
+
+bool VGTYDNCurveOnBodyOperator::AreLive(VGTGeoFactory* factory, VGTGeometry* curveOrWire, VGTBody* body)
+{
+  return factory && !factory->IsNull() && curveOrWire && !curveOrWire->IsNull() && body && !body->IsNull();
+}
+
+TopoDS_Compound VGTYDNCurveOnBodyOperator::Path() const
+{
+  TopoDS_Compound path;
+  if (m_wire)
+  {
+    path = CompoundOf(VGTShapeOf(m_wire), TopAbs_EDGE);
+  }
+  else
+  {
+    BRep_Builder().MakeCompound(path);
+    const Handle(Geom_Curve) geometry = VGTGeomCurveOf(m_curve);
+    if (!geometry.IsNull())
+    {
+      const Handle(Geom_Curve) copy = Handle(Geom_Curve)::DownCast(geometry->Copy());
+      BRepBuilderAPI_MakeEdge edge(copy, m_limits.GetLow().GetParam(), m_limits.GetHigh().GetParam());
+      if (edge.IsDone())
+        BRep_Builder().Add(path, edge.Edge());
+    }
+  }
+  if (IsEmpty(path))
+    Fail("there is no curve to put on the body");
+  return path;
+}
+
+TopoDS_Compound VGTYDNCurveOnBodyOperator::Faces() const
+{
+  const TopoDS_Compound faces = CompoundOf(VGTShapeOf(m_body), TopAbs_FACE);
+  if (IsEmpty(faces))
+    Fail("the body has no face");
+  return faces;
+}
+
+void VGTYDNCurveOnBodyOperator::SetEdgesResult(const TopoDS_Shape& shape, const char* whenNone)
+{
+  const TopoDS_Compound edges = CompoundOf(shape, TopAbs_EDGE);
+  if (IsEmpty(edges))
+    Fail(whenNone);
+  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), edges);
+  if (!result)
+    Fail("the edges made could not be read into the factory");
+  SetResult(result);
+}

@@ -1,0 +1,126 @@
+// The operators that put a curve on a body: the lay-down and the smart
+// projection, on wire bodies and on limited curves, with the projection's
+// settings.
+#include <gtest/gtest.h>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopoDS_Edge.hxx>
+
+#include "RZQTestFactory.h"
+#include "RZQTestShapes.h"
+#include "RZQTestTopology.h"
+#include "VGTBody.h"
+#include "VGTHQWTopSmartProject.h"
+#include "VGTLine.h"
+#include "VGTOCCTBridge.h"
+#include "VGTYDNTopLayDown.h"
+
+namespace
+{
+double LengthOf(VGTBody* body)
+{
+  GProp_GProps props;
+  BRepGProp::LinearProperties(VGTShapeOf(body), props);
+  return props.Mass();
+}
+
+VGTBody* WireBody(VGTGeoFactory* factory, double x0, double y0, double z0, double x1, double y1, double z1)
+{
+  return VGTMakeBodyFromShape(factory, BRepBuilderAPI_MakeEdge(gp_Pnt(x0, y0, z0), gp_Pnt(x1, y1, z1)).Edge());
+}
+
+// Runs the operator; the length of its result, or -1 when the run raised.
+template <class Operator>
+double RunAndMeasure(Operator* op)
+{
+  double length = -1.0;
+  const std::string kind = RZQTestModelerErrorKind([&] {
+    op->Run();
+    length = LengthOf(op->GetResult(1));
+  });
+  op->Release();
+  return kind.empty() ? length : -1.0;
+}
+}  // namespace
+
+TEST(VGTYDNTopLayDownTest, LaysTheWireBodysEdgesOnTheSupportsFaces)
+{
+  RZQTestFactory factory;
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  // Two edges, one on the top face, one on the face at y = 0.
+  VGTBody* top = WireBody(factory, -5, 5, 30, 15, 5, 30);
+  EXPECT_NEAR(RunAndMeasure(VGTYDNCreateTopLayDown(factory, nullptr, top, box)), 10.0, 1e-6);
+  VGTBody* front = WireBody(factory, 5, 0, -10, 5, 0, 10);
+  EXPECT_NEAR(RunAndMeasure(VGTYDNCreateTopLayDown(factory, nullptr, front, box)), 10.0, 1e-6);
+
+  // A run that lays nothing fails and leaves the factory as it was.
+  VGTBody* inside = WireBody(factory, -5, 5, 15, 15, 5, 15);
+  const int objects = RZQTestCountOf(factory, VGTGeometryType);
+  EXPECT_EQ(RunAndMeasure(VGTYDNCreateTopLayDown(factory, nullptr, inside, box)), -1.0);
+  EXPECT_EQ(RZQTestCountOf(factory, VGTGeometryType), objects);
+  // A support without faces.
+  EXPECT_EQ(RunAndMeasure(VGTYDNCreateTopLayDown(factory, nullptr, top, inside)), -1.0);
+}
+
+TEST(VGTYDNTopLayDownTest, CreationNeedsLiveInputs)
+{
+  RZQTestFactory factory;
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  VGTBody* wire = WireBody(factory, -5, 5, 30, 15, 5, 30);
+  VGTLine* line = factory->CreateLine(VGTMathPoint(0, 0, 0), VGTMathPoint(1, 0, 0));
+  VGTBody* dead = WireBody(factory, 0, 0, 0, 0, 0, 1);
+  const VGTBody_var held(dead);
+  ASSERT_TRUE(factory->Remove(dead, 0));
+  const VGTCrvLimits limits(VGTCrvParam(0), VGTCrvParam(1));
+  const VGTMathDirection down(0, 0, -1);
+
+  EXPECT_EQ(VGTYDNCreateTopLayDown(nullptr, nullptr, wire, box), nullptr);
+  EXPECT_EQ(VGTYDNCreateTopLayDown(factory, nullptr, static_cast<VGTBody*>(nullptr), box), nullptr);
+  EXPECT_EQ(VGTYDNCreateTopLayDown(factory, nullptr, wire, nullptr), nullptr);
+  EXPECT_EQ(VGTYDNCreateTopLayDown(factory, nullptr, dead, box), nullptr);
+  EXPECT_EQ(VGTYDNCreateTopLayDown(factory, nullptr, wire, dead), nullptr);
+  EXPECT_EQ(VGTYDNCreateTopLayDown(factory, nullptr, static_cast<VGTCurve*>(nullptr), limits, box), nullptr);
+  EXPECT_EQ(VGTHQWCreateTopSmartProject(nullptr, nullptr, wire, box, &down), nullptr);
+  EXPECT_EQ(VGTHQWCreateTopSmartProject(factory, nullptr, dead, box, &down), nullptr);
+  EXPECT_EQ(VGTHQWCreateTopSmartProject(factory, nullptr, line, limits, dead, nullptr), nullptr);
+
+  VGTGeoFactory* closed = VGTCreateYDNContainer();
+  const VGTGeoFactory_var keep(closed);
+  VGTCloseYDNContainer(closed);
+  EXPECT_EQ(VGTYDNCreateTopLayDown(closed, nullptr, line, limits, box), nullptr);
+  EXPECT_EQ(VGTHQWCreateTopSmartProject(closed, nullptr, line, limits, box, nullptr), nullptr);
+}
+
+// A line 10 above the box's top face, x from -5 to 15 at y = 5: its images
+// on the top face (seen) and the bottom face (hidden) are 10 long each.
+TEST(VGTYDNTopLayDownTest, TheSmartProjectionsSettingsChooseWhatIsKept)
+{
+  struct Case
+  {
+    const char* name;
+    bool directed;
+    int visibleOnly, limitToFaces;
+    double length;
+  };
+  const Case cases[] = {
+    {"normal, all images on the faces", false, 0, 1, 20.0},
+    {"normal, seen images", false, 1, 1, 10.0},
+    {"along -z, all images", true, 0, 1, 20.0},
+    {"along -z, seen images", true, 1, 0, 10.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    RZQTestFactory factory;
+    VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+    VGTBody* wire = WireBody(factory, -5, 5, 40, 15, 5, 40);
+    const VGTMathDirection down(0, 0, -1);
+    VGTHQWTopSmartProject* op = VGTHQWCreateTopSmartProject(factory, nullptr, wire, box, c.directed ? &down : nullptr);
+    ASSERT_NE(op, nullptr);
+    op->SetVisibleOnly(c.visibleOnly);
+    op->SetLimitToFaces(c.limitToFaces);
+    EXPECT_NEAR(RunAndMeasure(op), c.length, 1e-4);
+  }
+}
