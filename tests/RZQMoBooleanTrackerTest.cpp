@@ -17,6 +17,7 @@
 
 #include "RZQMoBooleanTracker.h"
 #include "RZQTestFactory.h"
+#include "RZQTestProvenance.h"
 #include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
@@ -439,4 +440,46 @@ TEST_F(RZQMoBooleanTrackerTest, KeptCellsEnterAsTheirOwnImagesWithoutReplacingMo
   VGTListPtrVGTCell out;
   fresh.GetChild(Q(3), a[1], out);
   EXPECT_EQ(out.Size(), 0) << "nothing without operands";
+}
+
+TEST_F(RZQMoBooleanTrackerTest, TheProvenanceCheckCatchesAWrongParent)
+{
+  // A's face x = 0 and R's face x = 0 lie in one plane; A's face x = 10 and
+  // R's face x = 20 do not.
+  Report(VGTYDNJournal::Modification, {a[0]}, {r[0]});
+  Run();
+  const auto images = [&](VGTCell* cell) { return Child(3, cell); };
+  EXPECT_TRUE(RZQTestProvenanceHolds(a, images));
+  EXPECT_FALSE(RZQTestProvenanceHolds(a, images, 2)) << "one claim is fewer than two";
+
+  Report(VGTYDNJournal::Modification, {a[1]}, {r[1]});
+  Run();
+  const ::testing::AssertionResult wrong = RZQTestProvenanceHolds(a, images);
+  EXPECT_FALSE(wrong);
+  EXPECT_NE(std::string(wrong.message()).find("is 10 away"), std::string::npos) << wrong.message();
+
+  // Edges and vertices against faces, edges and vertices.
+  const Cells edgesOfR0 = [&] {
+    VGTListPtrVGTCell edges;
+    r[0]->GetAllCells(edges, 1);
+    return ToVector(edges);
+  }();
+  const Cells edgesOfA0 = [&] {
+    VGTListPtrVGTCell edges;
+    a[0]->GetAllCells(edges, 1);
+    return ToVector(edges);
+  }();
+  for (VGTCell* edge : edgesOfR0)
+    EXPECT_TRUE(RZQTestLiesOn(edge, a[0]));
+  EXPECT_FALSE(RZQTestLiesOn(edgesOfR0[0], a[1]));
+  int onAnEdge = 0;
+  for (VGTCell* edge : edgesOfA0)
+    onAnEdge += RZQTestLiesOn(edge, edgesOfA0[0]) ? 1 : 0;
+  EXPECT_EQ(onAnEdge, 1) << "of a square's four sides, only the side itself lies on its line";
+  VGTListPtrVGTCell vertices;
+  a[0]->GetAllCells(vertices, 0);
+  EXPECT_TRUE(RZQTestLiesOn(vertices[1], vertices[1]));
+  EXPECT_FALSE(RZQTestLiesOn(vertices[1], vertices[2]));
+  EXPECT_TRUE(RZQTestLiesOn(vertices[1], a[0]));
+  EXPECT_FALSE(RZQTestLiesOn(vertices[1], a[1]));
 }
