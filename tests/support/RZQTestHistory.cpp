@@ -13,6 +13,7 @@
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <TopoDS.hxx>
 
+#include "RZQTestProvenance.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTGeometricType.h"
@@ -87,25 +88,7 @@ bool RZQTestFaceLiesOn(VGTCell* piece, VGTCell* parent, double tolerance)
   if (pieceShape.IsNull() || parentShape.IsNull() || pieceShape.ShapeType() != TopAbs_FACE ||
       parentShape.ShapeType() != TopAbs_FACE)
     return false;
-  const TopoDS_Face face = TopoDS::Face(pieceShape);
-  const Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(parentShape));
-  double u0, u1, v0, v1;
-  BRepTools::UVBounds(face, u0, u1, v0, v1);
-  const BRepAdaptor_Surface pieceSurface(face);
-  constexpr int Steps = 6;
-  int inside = 0;
-  for (int i = 1; i < Steps; ++i)
-    for (int j = 1; j < Steps; ++j)
-    {
-      const gp_Pnt2d uv(u0 + (u1 - u0) * i / Steps, v0 + (v1 - v0) * j / Steps);
-      if (BRepClass_FaceClassifier(face, uv, 1.0e-7).State() != TopAbs_IN)
-        continue;
-      ++inside;
-      GeomAPI_ProjectPointOnSurf projection(pieceSurface.Value(uv.X(), uv.Y()), surface);
-      if (projection.NbPoints() == 0 || projection.LowerDistance() > tolerance)
-        return false;
-    }
-  return inside > 0;
+  return RZQTestLiesOn(piece, parent, tolerance);
 }
 
 std::string RZQTestCheckJournalAccounts(const VGTYDNJournalList* journal, const std::vector<VGTBody*>& inputs,

@@ -3,6 +3,7 @@
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTGeometricType.h"
+#include "VGTMfTopoServices.h"
 #include "VGTUnicodeString.h"
 #include "VGTYDNJournalItem.h"
 #include "VGTYDNJournalList.h"
@@ -15,18 +16,13 @@ VGTCell* AsCell(VGTGeometry* object)
   return object && object->IsAKindOf("VGTCell") ? static_cast<VGTCell*>(object) : nullptr;
 }
 
-// The cells that stand for a body's generic naming: its faces, then its
-// edges, then its vertices, each in the body's order.
-VGTListPtrVGTCell NamedCellsOf(const VGTBody* body)
+// The cells that the body's generic naming follows (its faces, edges and
+// vertices).
+VGTListPtrVGTCell NamedCellsOf(VGTBody* body)
 {
-  VGTListPtrVGTCell all;
   VGTListPtrVGTCell cells;
-  for (int dimension = 2; dimension >= 0; --dimension)
-  {
-    body->GetAllCells(cells, dimension);
-    all.Append(cells);
-  }
-  return all;
+  VGTMfTopoServices::GetBodyGNCells(body, cells);
+  return cells;
 }
 }  // namespace
 
