@@ -4,10 +4,7 @@
 // and booleans that leave the tracker as it was.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
 #include "RZQTestProvenance.h"
+#include "RZQTestScratchDirectory.h"
 #include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
@@ -141,17 +139,10 @@ TEST_F(RZQMoBooleanTrackerSolidsTest, KeptCellsAreAddedAsTheirOwnImagesAndTheSel
   for (int i : {0, 1, 4, 5})
     EXPECT_EQ(Child(3, b[i]), Cells{b[i]}) << "the plate's sides are kept";
 
-  const std::filesystem::path directory =
-    std::filesystem::temp_directory_path() / ("RZQMoBooleanTrackerSolidsTest." + std::to_string(::getpid()));
-  std::filesystem::create_directories(directory);
-  EXPECT_EQ(tracker.AutoTest(VGTUnicodeString(directory.string())), 1);
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"BooleanTracker_AutoTest_Modified3.NYDN",
-                                             "BooleanTracker_AutoTest_Modified4.NYDN"}));
-  std::filesystem::remove_all(directory);
+  const RZQTestScratchDirectory directory;
+  EXPECT_EQ(tracker.AutoTest(directory.Name()), 1);
+  EXPECT_EQ(directory.FileNames(), (std::vector<std::string>{"BooleanTracker_AutoTest_Modified3.NYDN",
+                                                             "BooleanTracker_AutoTest_Modified4.NYDN"}));
 }
 
 TEST_F(RZQMoBooleanTrackerSolidsTest, ABooleanWithoutJournalOrWithoutResultLeavesTheTrackerAsItWas)

@@ -3,10 +3,7 @@
 // completions of the modified maps, copies, and the self-test.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "RZQMoBooleanTracker.h"
 #include "RZQTestFactory.h"
 #include "RZQTestProvenance.h"
+#include "RZQTestScratchDirectory.h"
 #include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
@@ -368,26 +366,18 @@ TEST_F(RZQMoBooleanTrackerTest, TheSelfTestChecksEveryFirstChildAgainstTheResult
 
 TEST_F(RZQMoBooleanTrackerTest, TheSelfTestWritesOneFilePerModifiedFace)
 {
-  const std::filesystem::path directory =
-    std::filesystem::temp_directory_path() / ("RZQMoBooleanTrackerTest." + std::to_string(::getpid()));
-  std::filesystem::create_directories(directory);
+  const RZQTestScratchDirectory directory;
   Report(VGTYDNJournal::Modification, {a[0]}, {r[0]});
   Report(VGTYDNJournal::Modification, {a[4]}, {r[4]});
   Report(VGTYDNJournal::Subdivision, {a[1]}, {r[1], r[2]});
-  EXPECT_EQ(RZQMoBooleanTracker::AutoTest(journal, first, second, result, VGTUnicodeString(directory.string())), 1);
-
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"BooleanTracker_AutoTest_Modified1.NYDN",
-                                             "BooleanTracker_AutoTest_Modified5.NYDN"}));
+  EXPECT_EQ(RZQMoBooleanTracker::AutoTest(journal, first, second, result, directory.Name()), 1);
+  EXPECT_EQ(directory.FileNames(), (std::vector<std::string>{"BooleanTracker_AutoTest_Modified1.NYDN",
+                                                             "BooleanTracker_AutoTest_Modified5.NYDN"}));
   // The file holds the input face and its image: two faces of area 100.
-  VGTGeoFactory* loaded = VGTLoadYDNContainer((directory / "BooleanTracker_AutoTest_Modified5.NYDN").c_str());
+  VGTGeoFactory* loaded = VGTLoadYDNContainer((directory.Path() / "BooleanTracker_AutoTest_Modified5.NYDN").c_str());
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(RZQTestCountOf(loaded, VGTFaceType), 2);
   VGTCloseYDNContainer(loaded);
-  std::filesystem::remove_all(directory);
 
   const VGTUnicodeString none;
   EXPECT_EQ(RZQMoBooleanTracker::AutoTest(nullptr, first, second, result, none), 0);

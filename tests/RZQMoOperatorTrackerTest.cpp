@@ -4,8 +4,6 @@
 // walk, so the walk's cases run on both.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "RZQMoOperatorTracker.h"
 #include "RZQTestFactory.h"
 #include "RZQTestJournal.h"
+#include "RZQTestScratchDirectory.h"
 #include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
 #include "RZQTestVirtualSlots.h"
@@ -323,10 +322,9 @@ TEST(RZQMoOperatorTrackerTest, VirtualOperationsKeepTheirSlots)
 
 TEST(RZQMoOperatorTrackerTest, SelfTestFilesHoldTheParentAndThenItsChildren)
 {
-  const std::filesystem::path directory =
-    std::filesystem::temp_directory_path() / ("RZQMoOperatorTrackerTest." + std::to_string(::getpid()));
-  std::filesystem::create_directories(directory);
-  const VGTUnicodeString where(directory.string());
+  const RZQTestScratchDirectory scratch;
+  const std::filesystem::path& directory = scratch.Path();
+  const VGTUnicodeString where = scratch.Name();
 
   EXPECT_EQ(Tracker::AutoTestFileName(where, "BooleanTracker_AutoTest_", "Created", 12).Std(),
             directory.string() + "/BooleanTracker_AutoTest_Created12.NYDN");
@@ -348,5 +346,4 @@ TEST(RZQMoOperatorTrackerTest, SelfTestFilesHoldTheParentAndThenItsChildren)
   const VGTString none = Tracker::AutoTestFileName(where, "T_", "None", 1);
   EXPECT_EQ(Tracker::SaveAutoTestCells(none, nullptr, children), 0);
   EXPECT_FALSE(std::filesystem::exists(none.Std()));
-  std::filesystem::remove_all(directory);
 }

@@ -210,11 +210,12 @@ void RZQMoBooleanTracker::GetParent(Qualifier_e q, VGTCell* cell, VGTListPtrVGTC
 
 void RZQMoBooleanTracker::AddUnchangedToModify()
 {
-  VGTBody* result = GetResult();
-  VGTBody* operands[] = {GetOriginal(), m_second};
+  // Handles keep the bodies alive for the walk.
+  const VGTBody_var result(GetResult());
+  const VGTBody_var operands[] = {VGTBody_var(GetOriginal()), VGTBody_var(m_second)};
   if (!operands[0] || !operands[1] || !result)
     return;
-  for (VGTBody* operand : operands)
+  for (const VGTBody_var& operand : operands)
   {
     for (VGTCell* cell : NamedCellsOf(operand))
     {
