@@ -1,10 +1,13 @@
 #ifndef RZQMoBody_H
 #define RZQMoBody_H
 
+#include "VGTBody.h"
+#include "VGTDynBooleanType.h"
 #include "VGTListPtrVGTBody.h"
 #include "VGTIYDNUnknown.h"
 
-class VGTBody;
+class RZQMoBooleanTracker;
+class VGTTopData;
 class VGTWire;
 
 // Body functions of the library: what kind of body the caller holds, and
@@ -59,6 +62,30 @@ public:
   // (RZQMoYDNContainer::Save): 1 when the file was written, 0 otherwise.
   static int Save(VGTListPtrVGTBody& objects, const char* path);
   static int Save(VGTBody* object, const char* path);
+
+  // ---- booleans and copies
+
+  // The boolean of two bodies of one factory under the operator context:
+  // 1 union, 2 intersection, 3 removal of the second body from the first.
+  // Answers a new body in the first body's factory, which the caller owns:
+  // when the modeler hands one of the inputs back (a body cut by one that
+  // it does not meet), a copy of it (CopyBody) is answered instead, never
+  // the input. The modeler writes the operation's journal into the
+  // context's journal, if any. When a tracker is given and the context has
+  // a journal and there is a result, the tracker is cleared and filled from
+  // that journal; otherwise it keeps what it held.
+  // Null for a null or invalid body, a null context, a type the modeler does
+  // not know, or a modeler error (caught and dropped).
+  static VGTBody* Boolean(VGTTopData* context, VGTBody* first, VGTBody* second, VGTDynBooleanType type,
+                          RZQMoBooleanTracker* tracker = nullptr);
+
+  // A new body of the same kind in the body's factory that holds the very
+  // domains of the body (shared, not copied), completed. Removing the copy
+  // with removal flag 0 leaves the body and its domains as they are. A
+  // modeler error while a domain is added drops that domain only; one while
+  // the copy is completed leaves it as it is: the copy is answered in both
+  // cases. An empty handle for an empty handle or a body in no factory.
+  static VGTBody_var CopyBody(const VGTBody_var& body);
 };
 
 #endif

@@ -15,6 +15,15 @@
 #include "VGTYDNValidObject.h"
 #include "YDNTkCompatCtx.h"
 
+#include "RZQMoOperatorProtocol.h"
+#include "VGTHQWTopTools.h"
+#include "VGTTopData.h"
+#include "VGTYDNDynBoolean.h"
+#if __has_include("RZQMoBooleanTracker.h")
+#include "RZQMoBooleanTracker.h"
+#define RZQ_HAS_BOOLEAN_TRACKER 1
+#endif
+
 static const VGTUnicodeString sDebugVolatile("DebugVolatile");
 
 // Checks every body that the body operations make.
@@ -182,4 +191,47 @@ int RZQMoBody::Save(VGTBody* object, const char* path)
   VGTListPtrVGTBody objects;
   objects.Append(object);
   return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTBody* first, VGTBody* second, VGTDynBooleanType type,
+                            RZQMoBooleanTracker* tracker)
+{
+  if (!RZQMoOperatorProtocol::AreValid({first, second}) || !context)
+    return nullptr;
+  VGTBody* result = nullptr;
+  RZQMoOperatorProtocol::Run(
+    [&] { return VGTYDNCreateDynBoolean(RZQMoOperatorProtocol::FactoryOf(first), context, type, first, second); },
+    [&](VGTYDNDynBoolean& boolean) {
+      boolean.Run();
+      result = boolean.GetResult(1);
+      // The caller owns the result and may remove it: an input handed back
+      // is replaced by a copy.
+      if (result && (result == first || result == second))
+        result = CopyBody(result);
+    });
+#ifdef RZQ_HAS_BOOLEAN_TRACKER
+  if (tracker)
+    tracker->Run(context->GetJournal(), first, second, result);
+#else
+  (void)tracker;
+#endif
+  return result;
+}
+
+VGTBody_var RZQMoBody::CopyBody(const VGTBody_var& body)
+{
+  if (!body || !RZQMoOperatorProtocol::FactoryOf(body))
+    return VGTBody_var();
+  VGTBody* copy = VGTHQWTopTools::CreateBodyWithTheSameTypeOf(body, nullptr, 1);
+  const int count = body->GetNbDomains();
+  for (int i = 1; i <= count; ++i)
+    YDNTkCompatCtx::Run([&] {
+      if (copy)
+        copy->AddDomain(body->GetDomain(i), 3);
+    });
+  YDNTkCompatCtx::Run([&] {
+    if (copy)
+      copy->Complete();
+  });
+  return VGTBody_var(copy);
 }

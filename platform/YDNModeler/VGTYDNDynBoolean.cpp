@@ -1,0 +1,132 @@
+#include "VGTYDNDynBoolean.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include "VGTOCCTBridge.h"
+#include "VGTTopologyImpl.hxx"
+#include "VGTYDNHistoryWriter.hxx"
+
+namespace
+{
+// The shapes that a body made from the shape would take as its domains:
+// the shape's parts, compounds opened.
+void AppendParts(const TopoDS_Shape& shape, std::vector<TopoDS_Shape>& parts)
+{
+  if (shape.ShapeType() != TopAbs_COMPOUND)
+  {
+    parts.push_back(shape);
+    return;
+  }
+  for (TopoDS_Iterator it(shape); it.More(); it.Next())
+    AppendParts(it.Value(), parts);
+}
+
+// Whether the shape is the body's own: the same domain shapes, each with
+// the same orientation, and no other.
+bool IsShapeOf(const std::vector<TopoDS_Shape>& parts, VGTBody* body)
+{
+  std::vector<TopoDS_Shape> domains;
+  AppendParts(VGTShapeOf(body), domains);
+  if (domains.size() != parts.size())
+    return false;
+  for (const TopoDS_Shape& part : parts)
+  {
+    bool found = false;
+    for (const TopoDS_Shape& domain : domains)
+      found = found || part.IsEqual(domain);
+    if (!found)
+      return false;
+  }
+  return true;
+}
+
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> MakeOperation(VGTDynBooleanType type)
+{
+  switch (type)
+  {
+    case VGTDynUnion:
+      return std::make_unique<BRepAlgoAPI_Fuse>();
+    case VGTDynIntersection:
+      return std::make_unique<BRepAlgoAPI_Common>();
+    default:
+      return std::make_unique<BRepAlgoAPI_Cut>();
+  }
+}
+
+bool InFactory(VGTBody* body, const VGTGeoFactory* factory)
+{
+  return VGTTopologyInternals::LiveImplOf<VGTBodyImpl>(body).factory == factory;
+}
+}  // namespace
+
+VGTYDNDynBoolean::VGTYDNDynBoolean(VGTGeoFactory* factory, VGTTopData* context, VGTDynBooleanType type,
+                                   VGTBody* first, VGTBody* second)
+  : VGTYDNOperator("VGTYDNDynBoolean", factory, context, {first, second}), m_type(type), m_first(first),
+    m_second(second)
+{
+}
+
+void VGTYDNDynBoolean::DoRun()
+{
+  const TopoDS_Shape first = VGTShapeOf(m_first);
+  const TopoDS_Shape second = VGTShapeOf(m_second);
+  if (first.IsNull() || second.IsNull())
+    Fail("an input body has been removed");
+  if (!InFactory(m_first, GetFactory()) || !InFactory(m_second, GetFactory()))
+    Fail("an input body lies in another factory");
+
+  std::unique_ptr<BRepAlgoAPI_BooleanOperation> operation = MakeOperation(m_type);
+  TopTools_ListOfShape arguments;
+  arguments.Append(first);
+  TopTools_ListOfShape tools;
+  tools.Append(second);
+  operation->SetArguments(arguments);
+  operation->SetTools(tools);
+  operation->SetNonDestructive(Standard_True);
+  // Serial: OCCT's parallel mode is slower for the booleans measured (see
+  // the boolean benchmark).
+  operation->SetRunParallel(Standard_False);
+  operation->Build();
+  if (!operation->IsDone() || operation->HasErrors())
+  {
+    std::ostringstream report;
+    operation->DumpErrors(report);
+    const std::string text = report.str();
+    Fail(("OCCT's boolean failed" + (text.empty() ? std::string() : ": " + text)).c_str());
+  }
+
+  const TopoDS_Shape shape = operation->Shape();
+  std::vector<TopoDS_Shape> parts;
+  if (!shape.IsNull())
+    AppendParts(shape, parts);
+  VGTBody* result = nullptr;
+  if (parts.empty())
+    result = nullptr;
+  else if (IsShapeOf(parts, m_first))
+    result = m_first;
+  else if (IsShapeOf(parts, m_second))
+    result = m_second;
+  else if (!(result = VGTMakeBodyFromShape(GetFactory(), shape)))
+    Fail("the result could not be read into the factory");
+
+  VGTYDNHistoryWriter::Write(GetTopData().GetJournal(), {m_first, m_second}, result, operation->History().get());
+  SetResult(result);
+}
+
+VGTYDNDynBoolean* VGTYDNCreateDynBoolean(VGTGeoFactory* factory, VGTTopData* context, VGTDynBooleanType type,
+                                         VGTBody* first, VGTBody* second)
+{
+  if (!factory || factory->IsNull() || !first || first->IsNull() || !second || second->IsNull())
+    return nullptr;
+  if (type != VGTDynUnion && type != VGTDynIntersection && type != VGTDynRemoval)
+    return nullptr;
+  return new VGTYDNDynBoolean(factory, context, type, first, second);
+}

@@ -1,0 +1,47 @@
+#ifndef RZQTestHistory_H
+#define RZQTestHistory_H
+
+// Reading what an operation's journal says about its inputs and result, in
+// tests of the operators and of the trackers that read their journals.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <TopoDS_Shape.hxx>
+
+class VGTBody;
+class VGTCell;
+class VGTGeometry;
+class VGTYDNJournalList;
+
+// A box between two opposite corners.
+TopoDS_Shape RZQTestCuboid(double x0, double y0, double z0, double x1, double y1, double z1);
+// The volume of a body's shape.
+double RZQTestVolume(VGTBody* body);
+
+// How many active items of the journal (whole tree) have each (type,
+// dimension): the dimension of the cell the item is about, its first last
+// object for a creation or an item without first objects, else its first
+// object; -1 for an item naming no cell there.
+using RZQTestItemCensus = std::map<std::pair<int, int>, int>;
+RZQTestItemCensus RZQTestCountItems(const VGTYDNJournalList* journal);
+
+// The provenance check: whether the result face lies on the surface of the
+// input face it is said to come from. Points spread over the inside of the
+// result face must lie within `tolerance` of the input face's surface (so a
+// journal that names the wrong parent fails even when the counts agree).
+bool RZQTestFaceLiesOn(VGTCell* piece, VGTCell* parent, double tolerance = 0.001);
+
+// What the journal of an operation from `inputs` to `result` must account
+// for: every input cell (faces, edges, vertices, volumes) is the first
+// object of exactly one keep, modification, subdivision or deletion item,
+// or is a parent in an absorption; every result cell is the last object of
+// some item; a creation's cell has no other item making it; every face that
+// a modification, subdivision or absorption derives from an input face lies
+// on that face's surface. Empty when all holds, else what failed.
+std::string RZQTestCheckJournalAccounts(const VGTYDNJournalList* journal, const std::vector<VGTBody*>& inputs,
+                                        VGTBody* result);
+
+#endif
