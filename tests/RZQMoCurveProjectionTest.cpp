@@ -13,6 +13,7 @@
 #include "RZQMoCurve.h"
 #include "RZQTestFactory.h"
 #include "RZQTestMath.h"
+#include "RZQTestTopology.h"
 #include "VGTLine.h"
 #include "VGTOCCTBridge.h"
 #include "VGTSoftwareConfiguration.h"
@@ -24,13 +25,7 @@ struct Fixture
 {
   Fixture() : config(VGTCreateSoftwareConfiguration()) {}
   ~Fixture() { config->Release(); }
-  int PointCount() const
-  {
-    int count = 0;
-    for (VGTIYDNObject* o = factory->Next(nullptr, VGTPointType); o; o = factory->Next(o, VGTPointType))
-      ++count;
-    return count;
-  }
+  int PointCount() const { return RZQTestCountOf(factory, VGTPointType); }
   RZQTestFactory factory;
   VGTSoftwareConfiguration* config;
 };

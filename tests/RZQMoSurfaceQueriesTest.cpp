@@ -21,6 +21,7 @@
 #include "RZQMoSurface.h"
 #include "RZQTestFactory.h"
 #include "RZQTestMath.h"
+#include "RZQTestTopology.h"
 #include "VGTMathPlane.h"
 #include "VGTOCCTBridge.h"
 #include "VGTSoftwareConfiguration.h"
@@ -56,13 +57,7 @@ struct Fixture
     EXPECT_EQ(PointCount(), 0);
     config->Release();
   }
-  int PointCount() const
-  {
-    int count = 0;
-    for (VGTIYDNObject* o = factory->Next(nullptr, VGTPointType); o; o = factory->Next(o, VGTPointType))
-      ++count;
-    return count;
-  }
+  int PointCount() const { return RZQTestCountOf(factory, VGTPointType); }
   // A removed surface of the factory.
   VGTSurface* Removed()
   {

@@ -17,6 +17,7 @@
 
 #include "RZQTestFactory.h"
 #include "RZQTestMath.h"
+#include "RZQTestTopology.h"
 #include "VGTIYDNDistanceMin.h"
 #include "VGTIYDNProjectionPtCrv.h"
 #include "VGTIYDNProjectionPtSur.h"
@@ -73,10 +74,7 @@ std::vector<CurveFoot> FeetOf(VGTIYDNProjectionPtCrv& projection)
 // How many live point objects the factory holds.
 int PointCount(VGTGeoFactory* factory)
 {
-  int count = 0;
-  for (VGTIYDNObject* object = factory->Next(nullptr, VGTPointType); object; object = factory->Next(object, VGTPointType))
-    ++count;
-  return count;
+  return RZQTestCountOf(factory, VGTPointType);
 }
 
 VGTCurve* CircleOfRadius4(VGTGeoFactory* factory)

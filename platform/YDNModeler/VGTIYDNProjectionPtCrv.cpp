@@ -103,9 +103,7 @@ void VGTIYDNProjectionPtCrv::SetPoint(const VGTMathPoint& point)
 
 bool VGTIYDNProjectionPtCrv::NextSolution()
 {
-  if (m_current < GetNumberOfSolutions())
-    ++m_current;
-  return m_current < GetNumberOfSolutions();
+  return VGTNextSolution(m_current, GetNumberOfSolutions());
 }
 
 VGTPoint* VGTIYDNProjectionPtCrv::GetSolutionPoint() const

@@ -75,9 +75,7 @@ void VGTIYDNProjectionPtSur::SetLimits(const VGTSurLimits& limits)
 
 bool VGTIYDNProjectionPtSur::NextSolution()
 {
-  if (m_current < GetNumberOfSolutions())
-    ++m_current;
-  return m_current < GetNumberOfSolutions();
+  return VGTNextSolution(m_current, GetNumberOfSolutions());
 }
 
 double VGTIYDNProjectionPtSur::GetDistance() const

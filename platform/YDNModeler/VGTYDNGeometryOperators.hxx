@@ -22,4 +22,13 @@ inline const VGTTopData* VGTContextOf(const VGTTopData& context)
   return &context;
 }
 
+// Moves a solution cursor (-1 before the first solution, `count` past the
+// last) to the next solution: false once past the last.
+inline bool VGTNextSolution(int& current, int count)
+{
+  if (current < count)
+    ++current;
+  return current < count;
+}
+
 #endif
