@@ -7,13 +7,21 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <vector>
+
 #include <Geom_Circle.hxx>
+#include <TopLoc_Location.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Trsf.hxx>
 
 #include "RZQMoCurve.h"
 #include "RZQTestFactory.h"
 #include "RZQTestMath.h"
+#include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
+#include "VGTEdge.h"
+#include "VGTEdgeCurve.h"
 #include "VGTLine.h"
 #include "VGTOCCTBridge.h"
 #include "VGTSoftwareConfiguration.h"
@@ -120,6 +128,33 @@ TEST(RZQMoCurveProjectionTest, OfSeveralFeetTheNearestIsKept)
       RZQExpectNear(foot, c.foot, 1e-7);
       EXPECT_NEAR(param, c.param, 1e-7);
     }
+}
+
+TEST(RZQMoCurveProjectionTest, EdgeCurvesOfAMovedSolidProjectWhereTheEdgesAre)
+{
+  // The cylinder of radius 5 and height 10 about z, moved 100 along x: its
+  // two circles and its seam (at angle 0) seen from (108, 0, 4).
+  Fixture f;
+  gp_Trsf move;
+  move.SetTranslation(gp_Vec(100, 0, 0));
+  VGTBody* body = VGTMakeBodyFromShape(f.factory, RZQTestCylinder().Moved(TopLoc_Location(move)));
+  const VGTMathPoint point(108, 0, 4);
+  std::vector<VGTMathPoint> feet;
+  for (VGTCell* cell : RZQTestCellsOf(body, 1))
+  {
+    VGTEdgeCurve* curve = static_cast<VGTEdge*>(cell)->GetCurve();
+    VGTMathPoint foot, nearest;
+    ASSERT_EQ(RZQMoCurve::GetProjection(f.config, curve, point, foot, nullptr, nullptr, true, nullptr), 1);
+    VGTCrvParam w;
+    EXPECT_NEAR(RZQMoCurve::MinimumDistance(curve, f.config, point, w, nearest), point.DistanceTo(foot), 1e-7);
+    RZQExpectNear(nearest, foot, 1e-7);
+    feet.push_back(foot);
+  }
+  std::sort(feet.begin(), feet.end(), [](const VGTMathPoint& a, const VGTMathPoint& b) { return a.GetZ() < b.GetZ(); });
+  ASSERT_EQ(feet.size(), 3u);
+  RZQExpectNear(feet[0], VGTMathPoint(105, 0, 0), 1e-7);
+  RZQExpectNear(feet[1], VGTMathPoint(105, 0, 4), 1e-7);
+  RZQExpectNear(feet[2], VGTMathPoint(105, 0, 10), 1e-7);
 }
 
 TEST(RZQMoCurveProjectionTest, BadInputProjectsNothing)
