@@ -9,9 +9,11 @@
 #include <cmath>
 #include <vector>
 
+#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 
@@ -81,37 +83,75 @@ VGTCurve* CircleOfRadius4(VGTGeoFactory* factory)
 {
   return VGTMakeCurveFromGeom(factory, new Geom_Circle(gp_Ax2(), 4.0));
 }
+
+// The arch (10 t, 20 t (1 - t), 0) for t in [0, 1], a Bezier curve.
+VGTCurve* Arch(VGTGeoFactory* factory)
+{
+  TColgp_Array1OfPnt poles(1, 3);
+  poles(1) = gp_Pnt(0, 0, 0);
+  poles(2) = gp_Pnt(5, 10, 0);
+  poles(3) = gp_Pnt(10, 0, 0);
+  return VGTMakeCurveFromGeom(factory, new Geom_BezierCurve(poles));
+}
+
+enum CurveKind
+{
+  Segment,  // (0, 0, 0)-(10, 0, 0)
+  Circle,   // radius 4 about z
+  Bezier    // the arch
+};
+
+VGTCurve* MakeCurve(VGTGeoFactory* factory, CurveKind kind)
+{
+  switch (kind)
+  {
+  case Circle:
+    return CircleOfRadius4(factory);
+  case Bezier:
+    return Arch(factory);
+  default:
+    return factory->CreateLine({0, 0, 0}, {10, 0, 0});
+  }
+}
 }  // namespace
 
 TEST(VGTIYDNProjectionPtCrvTest, FeetComeNearestFirstWithinTheSearchLimits)
 {
-  const double r2 = std::sqrt(0.5);
+  const double r2 = std::sqrt(0.5), s = std::sqrt(0.075);
   const struct
   {
     const char* what;
-    bool circle;  // else the segment (0, 0, 0)-(10, 0, 0)
+    CurveKind curve;
     VGTMathPoint point;
     VGTMathVector direction;  // null: orthogonal
-    bool limited;             // search [0, 10] (segment) or [0, pi] (circle)
+    bool limited;             // search [0, 10] (segment), [0, pi] (circle) or [0, 0.4] (arch)
     std::vector<CurveFoot> feet;
   } cases[] = {
-    {"square to the segment", false, {4, 3, 0}, {}, true, {{{4, 0, 0}, 4.0}}},
-    {"beyond the segment's end, limited", false, {15, 3, 0}, {}, true, {}},
-    {"beyond the segment's end, whole line", false, {15, 3, 0}, {}, false, {{{15, 0, 0}, 15.0}}},
-    {"along a slanted direction", false, {4, 3, 0}, {r2, -r2, 0}, true, {{{7, 0, 0}, 7.0}}},
-    {"along the opposite direction", false, {4, 3, 0}, {-r2, r2, 0}, true, {{{7, 0, 0}, 7.0}}},
-    {"along the line itself", false, {4, 3, 0}, {1, 0, 0}, false, {}},
-    {"direction missing the segment", false, {4, 3, 0}, {0, 0, 1}, false, {}},
-    {"inside the circle: near and far side", true, {1, 0, 0}, {}, false, {{{4, 0, 0}, 0.0}, {{-4, 0, 0}, M_PI}}},
-    {"across the circle along x", true, {10, 0, 0}, {-1, 0, 0}, false, {{{4, 0, 0}, 0.0}, {{-4, 0, 0}, M_PI}}},
-    {"upper half circle only", true, {0, -1, 0}, {}, true, {{{0, 4, 0}, M_PI / 2}}},
+    {"square to the segment", Segment, {4, 3, 0}, {}, true, {{{4, 0, 0}, 4.0}}},
+    {"beyond the segment's end, limited", Segment, {15, 3, 0}, {}, true, {}},
+    {"beyond the segment's end, whole line", Segment, {15, 3, 0}, {}, false, {{{15, 0, 0}, 15.0}}},
+    {"along a slanted direction", Segment, {4, 3, 0}, {r2, -r2, 0}, true, {{{7, 0, 0}, 7.0}}},
+    {"along the opposite direction", Segment, {4, 3, 0}, {-r2, r2, 0}, true, {{{7, 0, 0}, 7.0}}},
+    {"along the line itself", Segment, {4, 3, 0}, {1, 0, 0}, false, {}},
+    {"direction missing the segment", Segment, {4, 3, 0}, {0, 0, 1}, false, {}},
+    {"inside the circle: near and far side", Circle, {1, 0, 0}, {}, false, {{{4, 0, 0}, 0.0}, {{-4, 0, 0}, M_PI}}},
+    {"across the circle along x", Circle, {10, 0, 0}, {-1, 0, 0}, false, {{{4, 0, 0}, 0.0}, {{-4, 0, 0}, M_PI}}},
+    {"upper half circle only", Circle, {0, -1, 0}, {}, true, {{{0, 4, 0}, M_PI / 2}}},
+    {"down onto the arch's top", Bezier, {5, 20, 0}, {0, -1, 0}, false, {{{5, 5, 0}, 0.5}}},
+    {"down onto the arch, outside the limits", Bezier, {5, 20, 0}, {0, -1, 0}, true, {}},
+    {"across the arch along x", Bezier, {0, 1.8, 0}, {1, 0, 0}, false, {{{1, 1.8, 0}, 0.1}, {{9, 1.8, 0}, 0.9}}},
+    {"square to the arch's top", Bezier, {5, 8, 0}, {}, false, {{{5, 5, 0}, 0.5}}},
+    // Below the top's centre of curvature (5, 2.5): two equally near feet
+    // at t = 0.5 -+ sqrt(0.075), then the top.
+    {"under the arch", Bezier, {5, 1, 0}, {}, false,
+     {{{5 - 10 * s, 3.5, 0}, 0.5 - s}, {{5 + 10 * s, 3.5, 0}, 0.5 + s}, {{5, 5, 0}, 0.5}}},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
     RZQTestFactory factory;
     Config config;
-    VGTCurve* curve = c.circle ? CircleOfRadius4(factory) : factory->CreateLine({0, 0, 0}, {10, 0, 0});
+    VGTCurve* curve = MakeCurve(factory, c.curve);
     VGTPoint* point = factory->CreatePoint(c.point);
     const VGTMathDirection direction(c.direction);
     const bool along = c.direction.SquareNorm() > 0.0;
@@ -120,7 +160,8 @@ TEST(VGTIYDNProjectionPtCrvTest, FeetComeNearestFirstWithinTheSearchLimits)
                                              VGTSkillValue1));
       ASSERT_TRUE(projection.op);
       if (c.limited)
-        projection->SetLimits(VGTCrvLimits(VGTCrvParam(0.0), VGTCrvParam(c.circle ? M_PI : 10.0)));
+        projection->SetLimits(
+          VGTCrvLimits(VGTCrvParam(0.0), VGTCrvParam(c.curve == Circle ? M_PI : c.curve == Bezier ? 0.4 : 10.0)));
       projection->Run();
       const std::vector<CurveFoot> feet = FeetOf(*projection.op);
       ASSERT_EQ(feet.size(), c.feet.size());

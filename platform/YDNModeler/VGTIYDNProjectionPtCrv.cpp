@@ -5,7 +5,7 @@
 #include <BndLib_Add3dCurve.hxx>
 #include <Bnd_Box.hxx>
 #include <Extrema_ExtCC.hxx>
-#include <GeomAPI_ExtremaCurveCurve.hxx>
+#include <Extrema_POnCurv.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Line.hxx>
@@ -58,18 +58,21 @@ std::vector<Foot> FeetAlong(const gp_Pnt& point, const gp_Dir& direction, const 
         t2 = first ? t : std::max(t2, t);
         first = false;
       }
-  Handle(Geom_Line) line = new Geom_Line(point, direction);
-  GeomAPI_ExtremaCurveCurve extrema(line, curve, t1 - resolution, t2 + resolution, u1, u2);
-  if (extrema.Extrema().IsParallel())
+  // Extrema_ExtCC itself: GeomAPI_ExtremaCurveCurve drops all but one of
+  // several solutions at the same distance, as two meets at distance 0 are.
+  const GeomAdaptor_Curve line(new Geom_Line(point, direction), t1 - resolution, t2 + resolution);
+  const GeomAdaptor_Curve along(curve, u1, u2);
+  Extrema_ExtCC extrema(line, along);
+  if (!extrema.IsDone() || extrema.IsParallel())
     return feet;
-  for (int i = 1; i <= extrema.NbExtrema(); ++i)
+  for (int i = 1; i <= extrema.NbExt(); ++i)
   {
-    if (extrema.Distance(i) > resolution)
+    if (extrema.SquareDistance(i) > resolution * resolution)
       continue;
-    double t = 0.0, u = 0.0;
-    extrema.Parameters(i, t, u);
-    const gp_Pnt foot = curve->Value(u);
-    feet.push_back({u, foot, point.Distance(foot)});
+    Extrema_POnCurv onLine, onCurve;
+    extrema.Points(i, onLine, onCurve);
+    const gp_Pnt foot = onCurve.Value();
+    feet.push_back({onCurve.Parameter(), foot, point.Distance(foot)});
   }
   return feet;
 }
