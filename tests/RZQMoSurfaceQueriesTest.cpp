@@ -136,6 +136,8 @@ TEST(RZQMoSurfaceQueriesTest, TheSquaredDistanceToTheInvertedPoint)
     {"on the plane", Plane, {2, 3, 0}, 0.0, {2, 3, 0}},
     {"off the cylinder", Cylinder, {7, 0, 2}, 9.0, {4, 0, 2}},
     {"off the surface of revolution", Revolution, {0, 5, 0}, 1.0, {0, 4, 0}},
+    // No inversion: the distance to the default parameter's point (pi, 0).
+    {"on the cylinder's axis", Cylinder, {0, 0, 3}, 25.0, {-4, 0, 0}},
   };
   for (const auto& c : cases)
   {
