@@ -139,6 +139,50 @@ public:
   // Nothing made on the way stays in the factory.
   static bool CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTFace* face,
                                VGTMathPoint& point, VGTCrvParam& low, VGTCrvParam& high);
+
+  // The projection of a point on a curve, by the modeler's point-on-curve
+  // projection run in the curve's factory: the orthogonal projection, or
+  // the one along the direction when one is given. The feet are searched
+  // within the curve's current limits when `useCurveLimits` is set, else
+  // within `limits` when given, else on the whole curve. Of the feet, the
+  // nearest one is kept (the first of equally near ones; the search stops
+  // at a foot within the factory's resolution of the point), and only a
+  // foot nearer than 10 000 (a squared distance below 1.0e8): a point
+  // farther from the curve has no projection. Returns 1 with `foot` and,
+  // when asked, `parameter` (the curve parameter of the foot) written; 0
+  // with both untouched when no foot is kept, and for a null configuration,
+  // a null curve or a curve without factory. Modeler errors are caught: the
+  // nearest foot found before one stands.
+  static unsigned char GetProjection(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTMathPoint& point,
+                                     VGTMathPoint& foot, double* parameter, VGTMathDirection* direction,
+                                     bool useCurveLimits, VGTCrvLimits* limits);
+  // The same projection without the distance bound: the first foot is
+  // always taken and a later one only when strictly nearer, so a far point
+  // still has its nearest foot. The walk of the feet ends at the first one
+  // the operator gives no point for. The parameter is read through the
+  // curve's own parameter conversion.
+  static unsigned char GetProjectedPointOnCurve(VGTSoftwareConfiguration* config, VGTCurve* curve,
+                                                const VGTMathPoint& point, VGTMathPoint& foot, double* parameter,
+                                                VGTMathDirection* direction, bool useCurveLimits,
+                                                VGTCrvLimits* limits);
+
+  // The minimum distance between two curves, each within its current
+  // limits, by the modeler's minimum-distance operator run in the first
+  // curve's factory: the distance, the parameters w1 and w2 of a closest
+  // pair and its points p1 and p2 (each curve evaluated at its parameter).
+  // `ok` (may be null) is set false first and true once all is written.
+  // 0.0 with ok false for a null curve or configuration, and when the
+  // operator cannot be made; a modeler error is caught, and the distance
+  // read before it (0.0 when none was) is returned with ok false.
+  static double MinimumDistance(VGTCurve* curve1, VGTSoftwareConfiguration* config, VGTCurve* curve2,
+                                VGTCrvParam& w1, VGTCrvParam& w2, VGTMathPoint& p1, VGTMathPoint& p2, bool* ok);
+  // The minimum distance from the point to the curve within its current
+  // limits: the distance, the parameter w of the nearest curve point and
+  // that point. 0.0 for a null curve or configuration, when the operator
+  // cannot be made, and (with what was written before it) on a modeler
+  // error.
+  static double MinimumDistance(VGTCurve* curve, VGTSoftwareConfiguration* config, const VGTMathPoint& point,
+                                VGTCrvParam& w, VGTMathPoint& foot);
 };
 
 #endif

@@ -19,6 +19,8 @@
 #include "VGTEdge.h"
 #include "VGTFace.h"
 #include "VGTHQWTopSmartProject.h"
+#include "VGTIYDNDistanceMin.h"
+#include "VGTIYDNProjectionPtCrv.h"
 #include "VGTPoint.h"
 #include "VGTTopData.h"
 #include "VGTVertex.h"
@@ -377,4 +379,139 @@ bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* cu
   low = lowFound;
   high = highFound;
   return true;
+namespace
+{
+// The factory of a live curve (no reference for the caller); null for null
+// or a removed curve.
+VGTGeoFactory* FactoryOfCurve(const VGTCurve* curve)
+{
+  return curve ? static_cast<VGTGeoFactory*>(curve->GetContainer(1, 8)) : nullptr;
+}
+
+// How the two point projections keep a foot.
+enum class FootRule
+{
+  // Only a foot nearer than the bound (squared, 1.0e8); feet without a
+  // point are skipped; the parameter is the foot's own value.
+  Bounded,
+  // The first foot always, later ones when strictly nearer; a foot
+  // without a point ends the walk; the parameter goes through the curve's
+  // conversion. The point is also handed to the operator.
+  FirstTaken
+};
+
+unsigned char ProjectOnCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTMathPoint& point,
+                             VGTMathPoint& foot, double* parameter, VGTMathDirection* direction, bool useCurveLimits,
+                             VGTCrvLimits* limits, FootRule rule)
+{
+  VGTGeoFactory* factory = FactoryOfCurve(curve);
+  if (!config || !factory)
+    return 0;
+  VGTPoint* input = factory->CreatePoint(point);
+  if (!input)
+    return 0;
+  bool taken = false;
+  VGTMathPoint bestFoot;
+  double bestParam = 0.0;
+  RZQMoOperatorProtocol::Run(
+    [&] { return VGTYDNCreateProjection(factory, config, input, curve, direction, VGTSkillValue1); },
+    [&](VGTIYDNProjectionPtCrv& projection) {
+      if (useCurveLimits)
+      {
+        VGTCrvLimits own;
+        curve->GetLimits(own);
+        projection.SetLimits(own);
+      }
+      else if (limits)
+        projection.SetLimits(*limits);
+      if (rule == FootRule::FirstTaken)
+        projection.SetPoint(point);
+      projection.Run();
+      projection.BeginningSolution();
+      const double resolution = factory->GetResolution(0);
+      double best = rule == FootRule::Bounded ? 1.0e8 : -1.0;
+      while (projection.NextSolution())
+      {
+        VGTPoint* solution = projection.GetSolutionPoint();
+        if (!solution)
+        {
+          if (rule == FootRule::FirstTaken)
+            break;
+          continue;
+        }
+        const VGTMathPoint at = solution->GetMathPoint();
+        const double d2 = at.SquareDistanceTo(point);
+        if (!(d2 < best || best < 0.0))
+          continue;
+        VGTCrvParam w;
+        projection.GetParam(w);
+        bestParam = rule == FootRule::Bounded ? w.GetParam() : curve->GetParam(w);
+        bestFoot = at;
+        best = d2;
+        taken = true;
+        if (d2 <= resolution * resolution)
+          break;
+      }
+    });
+  factory->Remove(input, 0);
+  if (!taken)
+    return 0;
+  if (parameter)
+    *parameter = bestParam;
+  foot = bestFoot;
+  return 1;
+}
+}  // namespace
+
+unsigned char RZQMoCurve::GetProjection(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTMathPoint& point,
+                                        VGTMathPoint& foot, double* parameter, VGTMathDirection* direction,
+                                        bool useCurveLimits, VGTCrvLimits* limits)
+{
+  return ProjectOnCurve(config, curve, point, foot, parameter, direction, useCurveLimits, limits, FootRule::Bounded);
+}
+
+unsigned char RZQMoCurve::GetProjectedPointOnCurve(VGTSoftwareConfiguration* config, VGTCurve* curve,
+                                                   const VGTMathPoint& point, VGTMathPoint& foot, double* parameter,
+                                                   VGTMathDirection* direction, bool useCurveLimits,
+                                                   VGTCrvLimits* limits)
+{
+  return ProjectOnCurve(config, curve, point, foot, parameter, direction, useCurveLimits, limits,
+                        FootRule::FirstTaken);
+}
+
+double RZQMoCurve::MinimumDistance(VGTCurve* curve1, VGTSoftwareConfiguration* config, VGTCurve* curve2,
+                                   VGTCrvParam& w1, VGTCrvParam& w2, VGTMathPoint& p1, VGTMathPoint& p2, bool* ok)
+{
+  if (ok)
+    *ok = false;
+  if (!curve1 || !curve2 || !config)
+    return 0.0;
+  VGTGeoFactory* factory = FactoryOfCurve(curve1);
+  double distance = 0.0;
+  RZQMoOperatorProtocol::Run([&] { return VGTYDNCreateDistanceMin(factory, config, curve1, curve2, VGTSkillValue0); },
+                             [&](VGTIYDNDistanceMinCrvCrv& minimum) {
+                               distance = minimum.GetDistance();
+                               minimum.GetParams(w1, w2);
+                               p1 = curve1->EvalPoint(w1);
+                               p2 = curve2->EvalPoint(w2);
+                               if (ok)
+                                 *ok = true;
+                             });
+  return distance;
+}
+
+double RZQMoCurve::MinimumDistance(VGTCurve* curve, VGTSoftwareConfiguration* config, const VGTMathPoint& point,
+                                   VGTCrvParam& w, VGTMathPoint& foot)
+{
+  if (!curve || !config)
+    return 0.0;
+  VGTGeoFactory* factory = FactoryOfCurve(curve);
+  double distance = 0.0;
+  RZQMoOperatorProtocol::Run([&] { return VGTYDNCreateDistanceMin(factory, config, point, curve, VGTSkillValue0); },
+                             [&](VGTIYDNDistanceMinPtCrv& minimum) {
+                               distance = minimum.GetDistance();
+                               minimum.GetParam(w);
+                               foot = curve->EvalPoint(w);
+                             });
+  return distance;
 }

@@ -3,6 +3,13 @@
 #include "RZQMoYDNContainer.h"
 #include "VGTSurface.h"
 
+#include "RZQMoOperatorProtocol.h"
+#include "VGTGeoFactory.h"
+#include "VGTIYDNProjectionPtSur.h"
+#include "VGTMathDirection.h"
+#include "VGTPoint.h"
+#include "YDNTkCompatCtx.h"
+
 namespace
 {
 // The surface itself when it is of kind `type`, else the first surface of
@@ -96,4 +103,189 @@ int RZQMoSurface::Save(VGTSurface* object, const char* path)
   VGTListPtrVGTSurface objects;
   objects.Append(object);
   return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+namespace
+{
+// The kinds whose points are always projected, never inverted by the
+// surface, in the order they are tested: two kinds of the modeler that this
+// platform has no objects of, surfaces of revolution, fillet surfaces, and
+// two more such modeler kinds.
+constexpr unsigned int sProjectedKinds[] = {0x6160004, 0x6010004, VGTRevolutionSurfaceType,
+                                            VGTFilletSurfaceType, 0x60d0004, 0x60c0004};
+
+// A surface the queries can work on: not null, not removed.
+bool IsLive(const VGTSurface* surface)
+{
+  return surface && !surface->IsNull();
+}
+
+// The factory of a live surface (no reference for the caller); null for
+// null or a removed surface.
+VGTGeoFactory* FactoryOfSurface(const VGTSurface* surface)
+{
+  return surface ? static_cast<VGTGeoFactory*>(surface->GetContainer(1, 8)) : nullptr;
+}
+
+// Runs the modeler's point-on-surface projection of the point on the
+// surface with a temporary point object, handing the projection, after its
+// search limits are set and it has run, to `use`. False when there is no
+// factory, the projection cannot be made or a modeler error is raised
+// (caught and dropped); the point object is removed on every path.
+template <class Use>
+bool RunProjection(const VGTSurface* surface, VGTSoftwareConfiguration* config, const VGTMathPoint& point,
+                   const VGTMathDirection* direction, const VGTSurLimits& limits, Use&& use)
+{
+  VGTGeoFactory* factory = FactoryOfSurface(surface);
+  VGTPoint* input = factory ? factory->CreatePoint(point) : nullptr;
+  if (!input)
+    return false;
+  const RZQMoOperatorProtocol::Outcome outcome = RZQMoOperatorProtocol::Run(
+    [&] { return VGTYDNCreateProjection(factory, config, input, surface, direction, VGTSkillValue1); },
+    [&](VGTIYDNProjectionPtSur& projection) {
+      projection.SetLimits(limits);
+      projection.Run();
+      use(projection);
+    });
+  factory->Remove(input, 0);
+  return outcome == RZQMoOperatorProtocol::Ran;
+}
+}  // namespace
+
+VGTSurface::VGTSolutionDiagnostic RZQMoSurface::GetParameter(const VGTSurface* surface, const VGTMathPoint& point,
+                                                             VGTSoftwareConfiguration* config, VGTSurParam& param,
+                                                             VGTSurLimits* limits)
+{
+  if (!IsLive(surface))
+    return VGTSurface::NoSolution;
+  param = surface->GetParamReference();
+  bool projected = false;
+  for (unsigned int kind : sProjectedKinds)
+    projected = projected || surface->IsATypeOf(kind);
+  if (!projected)
+  {
+    VGTSurface::VGTSolutionDiagnostic diagnostic = VGTSurface::NoSolution;
+    if (YDNTkCompatCtx::Run([&] { diagnostic = surface->GetParam(point, param, limits); }))
+      return diagnostic;
+  }
+
+  VGTSurLimits searched;
+  if (limits)
+    searched = *limits;
+  else
+    surface->GetMaxLimits(searched);
+  VGTSurface::VGTSolutionDiagnostic diagnostic = VGTSurface::NoSolution;
+  const bool ran = RunProjection(surface, config, point, nullptr, searched, [&](VGTIYDNProjectionPtSur& projection) {
+    projection.GetParam(param);
+    const int count = projection.GetNumberOfSolutions();
+    diagnostic = count == 0 ? VGTSurface::NoSolution : count == 1 ? VGTSurface::OneSolution
+                                                                  : VGTSurface::SeveralSolutions;
+  });
+  return ran ? diagnostic : VGTSurface::NoSolution;
+}
+
+VGTSurParam RZQMoSurface::GetParameter(const VGTSurface* surface, VGTSoftwareConfiguration* config,
+                                       const VGTMathPoint& point)
+{
+  VGTSurParam param;
+  GetParameter(surface, point, config, param, nullptr);
+  return param;
+}
+
+double RZQMoSurface::GetDistanceSquared(const VGTSurface* surface, VGTSoftwareConfiguration* config,
+                                        const VGTMathPoint& point, VGTSurParam& param)
+{
+  if (!IsLive(surface))
+    return 0.0;
+  VGTSurParam found;
+  GetParameter(surface, point, config, found, nullptr);
+  param = found;
+  return point.SquareDistanceTo(surface->EvalPoint(found));
+}
+
+unsigned char RZQMoSurface::GetProjection(const VGTSurface* surface, VGTSoftwareConfiguration* config,
+                                          const VGTMathPoint& point, VGTSurParam& param,
+                                          const VGTMathVector* direction)
+{
+  if (!IsLive(surface))
+    return 0;
+  const VGTMathDirection unit = direction ? VGTMathDirection(*direction) : VGTMathDirection();
+  VGTSurLimits limits;
+  surface->GetMaxLimits(limits);
+  unsigned char taken = 0;
+  RunProjection(surface, config, point, direction ? &unit : nullptr, limits, [&](VGTIYDNProjectionPtSur& projection) {
+    double best = FactoryOfSurface(surface)->GetModelSize();
+    for (projection.BeginningSolution(); projection.NextSolution();)
+    {
+      const double distance = projection.GetDistance();
+      if (distance < best)
+      {
+        best = distance;
+        projection.GetParam(param);
+        taken = 1;
+      }
+    }
+  });
+  return taken;
+}
+
+unsigned char RZQMoSurface::GetDirectionalProjection(const VGTSurface* surface, VGTSoftwareConfiguration* config,
+                                                     const VGTMathPoint& point, const VGTMathVector& direction,
+                                                     VGTSurParam& param)
+{
+  return GetProjection(surface, config, point, param, &direction);
+}
+
+bool RZQMoSurface::GetProjection(VGTSoftwareConfiguration* config, const VGTSurface* surface,
+                                 const VGTMathPoint& point, VGTMathPoint& projected)
+{
+  VGTSurParam param;
+  if (GetProjection(surface, config, point, param, nullptr) != 1)
+    return false;
+  projected = surface->EvalPoint(param);
+  return true;
+}
+
+VGTMathVector RZQMoSurface::GetCurvature(const VGTSurface* surface, bool alongV, const VGTSurParam& param)
+{
+  const VGTMathVector none(0.0, 0.0, 0.0);
+  if (!IsLive(surface) || surface->IsATypeOf(VGTPlaneType))
+    return none;
+  VGTMathVector du, dv, duu, duv, dvv;
+  surface->EvalFirstDeriv(param, du, dv);
+  surface->EvalSecondDeriv(param, duu, duv, dvv);
+  const VGTMathVector& t = alongV ? dv : du;
+  const VGTMathVector& a = alongV ? dvv : duu;
+  const double s = t.SquareNorm();
+  if (s == 0.0)
+    return none;
+  // Divided by s twice rather than by s^2, which underflows sooner.
+  return ((t ^ a) ^ t) / s / s;
+}
+
+double RZQMoSurface::GetRadiusOfCurvature(const VGTSurface* surface, bool alongV, const VGTSurParam& param)
+{
+  const double k = GetCurvature(surface, alongV, param).Norm();
+  VGTGeoFactory* factory = FactoryOfSurface(surface);
+  const double resolution = factory ? factory->GetResolution() : 0.0;
+  if (resolution == 0.0)
+    return 0.0;
+  return k > resolution ? 1.0 / k : 0.0;
+}
+
+unsigned char RZQMoSurface::IsSurfaceFinite(const VGTSurface* surface)
+{
+  VGTGeoFactory* factory = FactoryOfSurface(surface);
+  if (!factory)
+    return 0;
+  const double infinity = factory->GetInfinite();
+  const double resolution = factory->GetResolution();
+  VGTSurLimits limits;
+  surface->GetLimits(limits);
+  double lowU = 0.0, lowV = 0.0, highU = 0.0, highV = 0.0;
+  limits.GetExtremities(lowU, lowV, highU, highV);
+  for (const auto& [low, high] : {std::pair(lowU, highU), std::pair(lowV, highV)})
+    if (low - resolution <= -infinity || high + resolution >= infinity)
+      return 0;
+  return 1;
 }
