@@ -379,6 +379,8 @@ bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* cu
   low = lowFound;
   high = highFound;
   return true;
+}
+
 namespace
 {
 // The factory of a live curve (no reference for the caller); null for null
