@@ -210,9 +210,11 @@ int RZQMoCurve::Save(VGTCurve* object, const char* path)
 
 namespace
 {
+// The factory of a live curve (no reference for the caller); null for null
+// or a removed curve.
 VGTGeoFactory* FactoryOfCurve(const VGTCurve* curve)
 {
-  return static_cast<VGTGeoFactory*>(curve->GetContainer(1, 8));
+  return curve ? static_cast<VGTGeoFactory*>(curve->GetContainer(1, 8)) : nullptr;
 }
 
 // The context of a lay-down or a projection: the configuration and a fresh
@@ -383,13 +385,6 @@ bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* cu
 
 namespace
 {
-// The factory of a live curve (no reference for the caller); null for null
-// or a removed curve.
-VGTGeoFactory* FactoryOfCurve(const VGTCurve* curve)
-{
-  return curve ? static_cast<VGTGeoFactory*>(curve->GetContainer(1, 8)) : nullptr;
-}
-
 // How the two point projections keep a foot.
 enum class FootRule
 {
