@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <ElCLib.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <IntCurveSurface_HInter.hxx>
 #include <IntCurveSurface_IntersectionPoint.hxx>
 #include <IntTools_CommonPrt.hxx>
 #include <IntTools_EdgeEdge.hxx>
-#include <ShapeAnalysis_Curve.hxx>
 #include <TopoDS_Edge.hxx>
 
 #include "VGTGeoFactory.h"
@@ -46,19 +47,50 @@ void RangeOf(const VGTCurve* curve, double& low, double& high)
 // A curve seen by OCCT within its current limits.
 struct LimitedCurve
 {
-  explicit LimitedCurve(const VGTCurve* curve) : geometry(VGTGeomCurveOf(curve)) { RangeOf(curve, low, high); }
+  explicit LimitedCurve(const VGTCurve* curve) : geometry(VGTGeomCurveOf(curve))
+  {
+    RangeOf(curve, low, high);
+    isLine = GeomAdaptor_Curve(geometry).GetType() == GeomAbs_Line;
+  }
 
   // The distance from the point to the curve within its limits, and the
-  // parameter of the nearest point there.
-  double Project(const gp_Pnt& point, double resolution, double& w) const
+  // parameter of the nearest point there (an end of the limits when no foot
+  // is nearer).
+  double Project(const gp_Pnt& point, double& w) const
   {
-    gp_Pnt foot;
-    return ShapeAnalysis_Curve().Project(geometry, point, resolution, foot, w, low, high);
+    double best = geometry->Value(low).Distance(point);
+    w = low;
+    const double atHigh = geometry->Value(high).Distance(point);
+    if (atHigh < best)
+    {
+      best = atHigh;
+      w = high;
+    }
+    GeomAPI_ProjectPointOnCurve feet(point, geometry, low, high);
+    if (feet.NbPoints() > 0 && feet.LowerDistance() < best)
+    {
+      best = feet.LowerDistance();
+      w = feet.LowerDistanceParameter();
+    }
+    return best;
+  }
+
+  // A parameter OCCT gives on the curve's edge, within the limits: OCCT
+  // moves the range of an edge on a periodic curve into its own period.
+  double InLimits(double w) const
+  {
+    if (!geometry->IsPeriodic())
+      return w;
+    const double period = geometry->Period();
+    const double moved = ElCLib::InPeriod(w, low, low + period);
+    // The high end of a whole turn stays the high end.
+    return moved - low < 1.0e-12 * period && std::fabs(w - high) < std::fabs(w - moved) ? high : moved;
   }
 
   Handle(Geom_Curve) geometry;
   double low = 0.0;
   double high = 0.0;
+  bool isLine = false;
 };
 
 TopoDS_Edge EdgeOf(const LimitedCurve& curve)
@@ -133,39 +165,51 @@ void VGTYDNCurveCurveIntersection::Compute(double resolution, double infinity)
   {
     const IntTools_CommonPrt& part = parts(i);
     // OCCT reports an overlap that covers neither edge whole as a "vertex"
-    // with the overlap's ranges, and gives wrong first-edge ranges for lines
-    // that run opposite ways: the overlap is settled here from the ends of
-    // both ranges that lie on both curves.
-    const double candidates[4][2] = {{part.Range1().First(), 1},
-                                     {part.Range1().Last(), 1},
-                                     {part.Ranges2().Length() ? part.Ranges2()(1).First() : 0.0, 2},
-                                     {part.Ranges2().Length() ? part.Ranges2()(1).Last() : 0.0, 2}};
-    std::vector<Found> ends;
-    for (const auto& candidate : candidates)
+    // with the overlap's ranges, and gives wrong ranges for lines that lie
+    // on one another unless one holds the other the same way round: the
+    // overlap is settled here from what lies on both curves among the ends
+    // of OCCT's ranges and the ends of the two curves' limits (an overlap
+    // ends where one of the curves ends or where they part).
+    double range1Low = part.Range1().First(), range1High = part.Range1().Last();
+    std::vector<gp_Pnt> candidates = {first.geometry->Value(range1Low), first.geometry->Value(range1High),
+                                      first.geometry->Value(first.low), first.geometry->Value(first.high),
+                                      second.geometry->Value(second.low), second.geometry->Value(second.high)};
+    for (int j = 1; j <= part.Ranges2().Length(); ++j)
     {
-      if (candidate[1] == 2 && part.Ranges2().Length() == 0)
-        continue;
-      const gp_Pnt point = (candidate[1] == 1 ? first : second).geometry->Value(candidate[0]);
+      candidates.push_back(second.geometry->Value(part.Ranges2()(j).First()));
+      candidates.push_back(second.geometry->Value(part.Ranges2()(j).Last()));
+    }
+    // Lines lie on one another along one stretch at most; other curves may
+    // share several, each within OCCT's range of it.
+    const double slack = 0.01 * (range1High - range1Low) + 1.0e-9 * (1.0 + std::fabs(range1High));
+    range1Low = first.InLimits(range1Low);
+    range1High = range1Low + (part.Range1().Last() - part.Range1().First());
+    std::vector<Found> ends;
+    for (const gp_Pnt& point : candidates)
+    {
       Found end{};
-      if (first.Project(point, resolution, end.onFirst) <= resolution &&
-          second.Project(point, resolution, end.onSecond) <= resolution)
-        ends.push_back(end);
+      if (first.Project(point, end.onFirst) > resolution || second.Project(point, end.onSecond) > resolution)
+        continue;
+      if (!(first.isLine && second.isLine) && (end.onFirst < range1Low - slack || end.onFirst > range1High + slack))
+        continue;
+      ends.push_back(end);
     }
     const auto byFirst = [](const Found& a, const Found& b) { return a.onFirst < b.onFirst; };
     if (ends.size() >= 2)
     {
       const Found start = *std::min_element(ends.begin(), ends.end(), byFirst);
       const Found end = *std::max_element(ends.begin(), ends.end(), byFirst);
+      // A closed curve may lie whole on the other: its ends are one point.
       if (first.geometry->Value(start.onFirst).Distance(first.geometry->Value(end.onFirst)) >
             OverlapResolutions * resolution ||
-          std::fabs(end.onFirst - start.onFirst) > 0.5 * (first.high - first.low))
+          end.onFirst - start.onFirst > 0.5 * (first.high - first.low))
       {
         overlaps.emplace_back(start, end);
         continue;
       }
     }
     if (part.Type() == TopAbs_VERTEX)
-      points.push_back({part.VertexParameter1(), part.VertexParameter2()});
+      points.push_back({first.InLimits(part.VertexParameter1()), second.InLimits(part.VertexParameter2())});
   }
 
   std::sort(points.begin(), points.end(), [](const Found& a, const Found& b) { return a.onFirst < b.onFirst; });
