@@ -171,6 +171,18 @@ void VGTYDNCurveCurveIntersection::Compute(double resolution, double infinity)
     // of OCCT's ranges and the ends of the two curves' limits (an overlap
     // ends where one of the curves ends or where they part).
     double range1Low = part.Range1().First(), range1High = part.Range1().Last();
+    const double overlapLength = OverlapResolutions * resolution;
+    const bool thin =
+      part.Type() == TopAbs_VERTEX && !(first.isLine && second.isLine) &&
+      first.geometry->Value(range1Low).Distance(first.geometry->Value(range1High)) <= overlapLength &&
+      (part.Ranges2().Length() == 0 || second.geometry->Value(part.Ranges2()(1).First())
+                                           .Distance(second.geometry->Value(part.Ranges2()(1).Last())) <= overlapLength);
+    if (thin)
+    {
+      // A crossing or a touching: no overlap to settle.
+      points.push_back({first.InLimits(part.VertexParameter1()), second.InLimits(part.VertexParameter2())});
+      continue;
+    }
     std::vector<gp_Pnt> candidates = {first.geometry->Value(range1Low), first.geometry->Value(range1High),
                                       first.geometry->Value(first.low), first.geometry->Value(first.high),
                                       second.geometry->Value(second.low), second.geometry->Value(second.high)};
@@ -200,8 +212,7 @@ void VGTYDNCurveCurveIntersection::Compute(double resolution, double infinity)
       const Found start = *std::min_element(ends.begin(), ends.end(), byFirst);
       const Found end = *std::max_element(ends.begin(), ends.end(), byFirst);
       // A closed curve may lie whole on the other: its ends are one point.
-      if (first.geometry->Value(start.onFirst).Distance(first.geometry->Value(end.onFirst)) >
-            OverlapResolutions * resolution ||
+      if (first.geometry->Value(start.onFirst).Distance(first.geometry->Value(end.onFirst)) > overlapLength ||
           end.onFirst - start.onFirst > 0.5 * (first.high - first.low))
       {
         overlaps.emplace_back(start, end);

@@ -46,7 +46,6 @@ void VGTYDNCurveTessellator::Run()
         entry.points.insert(entry.points.end(), {p.X(), p.Y(), p.Z()});
       }
     });
-    entry.floats.assign(entry.points.begin(), entry.points.end());
   }
 }
 
@@ -63,6 +62,8 @@ const VGTYDNCurveTessellator::Entry& VGTYDNCurveTessellator::EntryOf(const VGTCu
 void VGTYDNCurveTessellator::GetTessellation(const VGTCurve* curve, int& count, const float*& points) const
 {
   const Entry& entry = EntryOf(curve);
+  if (entry.floats.size() != entry.points.size())
+    entry.floats.assign(entry.points.begin(), entry.points.end());
   count = static_cast<int>(entry.floats.size() / 3);
   points = entry.floats.data();
 }

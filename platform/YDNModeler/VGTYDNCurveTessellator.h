@@ -34,7 +34,8 @@ private:
     VGTHandle<VGTCurve> curve;
     VGTCrvLimits limits;
     std::vector<double> points;
-    std::vector<float> floats;
+    // Made from the points when first asked for.
+    mutable std::vector<float> floats;
   };
   VGTYDNCurveTessellator(double step, double angle) : m_step(step), m_angle(angle) {}
   ~VGTYDNCurveTessellator() override = default;
