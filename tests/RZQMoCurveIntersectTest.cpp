@@ -154,10 +154,10 @@ TEST(RZQMoCurveIntersectTest, TheFirstFormAppendsAndCountsWhatTheListsHeld)
   EXPECT_EQ(RZQMoCurve::Intersect(config, second, first, params1), 1);
   ExpectValues(params1, {5}, 1e-9);
 
-  // A null first curve, or a second one: nothing, and the lists of the
-  // first form untouched.
+  // A null first curve, or a second one: 0, and the lists of the first
+  // form untouched.
   EXPECT_EQ(RZQMoCurve::Intersect(nullptr, config, second, params1, &params2, true), 0);
-  EXPECT_EQ(RZQMoCurve::Intersect(first, config, nullptr, params1, &params2, true), 1);
+  EXPECT_EQ(RZQMoCurve::Intersect(first, config, nullptr, params1, &params2, true), 0);
   ExpectValues(params1, {5}, 1e-9);
   EXPECT_EQ(RZQMoCurve::Intersect(config, nullptr, second, params1, params2), 0);
   EXPECT_EQ(params1.Size() + params2.Size(), 0);

@@ -126,7 +126,8 @@ public:
   // overlaps asked, the start and the end of every piece where they run
   // together (on curve1 to params1, on curve2 to params2, start first).
   // Returns the size of params1, earlier entries included. 0 for a null
-  // curve. An overlap that runs on to infinity has no end there: the call
+  // curve, and when no intersection operator is made (a removed curve), the
+  // lists then untouched. An overlap that runs on to infinity has no end there: the call
   // then gives 0 and leaves both lists as they were on entry.
   static int Intersect(VGTCurve* curve1, VGTSoftwareConfiguration* config, VGTCurve* curve2,
                        VGTRawColldouble& params1, VGTRawColldouble* params2, bool withOverlaps);

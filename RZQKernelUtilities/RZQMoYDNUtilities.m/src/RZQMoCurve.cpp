@@ -223,10 +223,10 @@ double ParamOn(const VGTYDNIntersectionEnd& end, const VGTCurve* curve)
 // piece where they run together (null for an end it does not have); the
 // walk stops when `overlap` answers false.
 template <class Point, class Overlap>
-void WalkIntersection(VGTSoftwareConfiguration* config, VGTCurve* curve1, VGTCurve* curve2, bool overlaps,
+RZQMoOperatorProtocol::Outcome WalkIntersection(VGTSoftwareConfiguration* config, VGTCurve* curve1, VGTCurve* curve2, bool overlaps,
                       Point&& point, Overlap&& overlap)
 {
-  RZQMoOperatorProtocol::Run(
+  return RZQMoOperatorProtocol::Run(
     [&] { return VGTYDNCreateIntersection(FactoryOfCurve(curve1), config, curve1, curve2, 0); },
     [&](VGTYDNCurveCurveIntersection& intersection) {
       VGTCrvParam w1, w2;
@@ -314,7 +314,7 @@ int RZQMoCurve::Intersect(VGTCurve* curve1, VGTSoftwareConfiguration* config, VG
     return 0;
   const int size1 = params1.Size(), size2 = params2 ? params2->Size() : 0;
   bool endMissing = false;
-  WalkIntersection(
+  const RZQMoOperatorProtocol::Outcome outcome = WalkIntersection(
     config, curve1, curve2, withOverlaps,
     [&](double w1, double w2) {
       params1.Append(w1);
@@ -336,6 +336,8 @@ int RZQMoCurve::Intersect(VGTCurve* curve1, VGTSoftwareConfiguration* config, VG
       }
       return true;
     });
+  if (outcome == RZQMoOperatorProtocol::NotMade)
+    return 0;
   if (endMissing)
   {
     // An overlap without an end has no answer: nothing of this call stays.
