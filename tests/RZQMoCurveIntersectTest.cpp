@@ -354,10 +354,12 @@ TEST(RZQMoCurveIntersectTest, AFailedTessellationGivesTheLimitsEndsLowEndFirst)
   RZQTestFactory factory;
   VGTCircle* circle = Circle(factory, 5.0, 0.0, 2.0 * VGTPI);
   factory->Remove(circle, 0);
-  float* floats = reinterpret_cast<float*>(&factory);
+  float floatSentinel[1] = {};
+  float* floats = floatSentinel;
   EXPECT_EQ(RZQMoCurve::GetTessellation(circle, Limits(0, 1), floats, 0.1f), 0);
   EXPECT_EQ(floats, nullptr);
-  double* points = reinterpret_cast<double*>(&factory);
+  double sentinel[1] = {};
+  double* points = sentinel;
   EXPECT_EQ(RZQMoCurve::GetTessellation(nullptr, Limits(0, 1), points, 0.1), 0);
   EXPECT_EQ(points, nullptr);
 }
