@@ -11,6 +11,13 @@
 #include "VGTMathDirection.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
+#include "VGTRawColldouble.h"
+#include "VGTSurLimits.h"
+
+class VGTBody;
+class VGTSoftwareConfiguration;
+class VGTSurface;
+class VGTTopData;
 
 class VGTBody;
 class VGTFace;
@@ -183,6 +190,77 @@ public:
   // error.
   static double MinimumDistance(VGTCurve* curve, VGTSoftwareConfiguration* config, const VGTMathPoint& point,
                                 VGTCrvParam& w, VGTMathPoint& foot);
+
+  // Projection on a surface, intersections, tessellation and wire bodies.
+  // Their operators are made in the factory of the (first) curve and
+  // released on every path; a modeler error raised by them is caught and
+  // dropped, and the function answers with what it had gathered.
+
+  // Projects the curve within the limits onto the surface within the
+  // surface's current limits (normal projection) and appends the resulting
+  // curves to `curves`, which is not emptied first. The curves are new in
+  // the curve's factory and belong to the caller. Nothing for a null
+  // configuration, curve or surface.
+  static void GetProjectionOnSurface(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTSurface* surface,
+                                     const VGTCrvLimits& limits, VGTListPtrVGTCurve& curves);
+
+  // The intersection of two curves within their current limits. Appends to
+  // params1 the parameter on curve1 of every point where they meet and, when
+  // params2 is given, its parameter on curve2 to params2; then, with
+  // overlaps asked, the start and the end of every piece where they run
+  // together (on curve1 to params1, on curve2 to params2, start first).
+  // Returns the size of params1, earlier entries included. 0 for a null
+  // curve, and when no intersection operator is made (a removed curve), the
+  // lists then untouched. An overlap that runs on to infinity has no end there: the call
+  // then gives 0 and leaves both lists as they were on entry.
+  static int Intersect(VGTCurve* curve1, VGTSoftwareConfiguration* config, VGTCurve* curve2,
+                       VGTRawColldouble& params1, VGTRawColldouble* params2, bool withOverlaps);
+  // The same with both lists emptied first, always with overlaps and both
+  // lists filled; an overlap end that does not exist is left out (the other
+  // is kept). Returns size of params1 + size of params2.
+  static int Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve1, VGTCurve* curve2,
+                       VGTRawColldouble& params1, VGTRawColldouble& params2);
+  // The parameters on curve1 alone, the list emptied first: the points, then
+  // the start and end of each overlap (each one that exists). Returns the
+  // size of the list.
+  static int Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve1, VGTCurve* curve2,
+                       VGTRawColldouble& params);
+
+  // The intersection of the curve within `curveLimits` with the surface
+  // within `surfaceLimits`: both lists are emptied, then for every point, in
+  // the order of the curve parameters, its curve parameter goes to
+  // curveParams and its surface parameter, u then v, to surfaceParams (the
+  // two lists stay in step: entry i of the first pairs with entries 2i - 1
+  // and 2i of the second). Returns the size of curveParams; 0 for a null
+  // curve or surface.
+  static int Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& curveLimits,
+                       VGTSurface* surface, const VGTSurLimits& surfaceLimits, VGTRawColldouble& curveParams,
+                       VGTRawColldouble& surfaceParams);
+  // The same within the surface's current limits, curve parameters only.
+  static int Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& curveLimits,
+                       VGTSurface* surface, VGTRawColldouble& params);
+
+  // The tessellation of the curve within the limits: n points, from the low
+  // end of the limits to their high end, none of whose chords strays
+  // farther than `step` from the curve. `points` gets a new array of 3n
+  // values (x, y, z of each point in order) that the caller releases with
+  // delete[], the one rule for these arrays. When the tessellation fails
+  // (a step that is not positive, limits that span nothing, a modeler
+  // error), the two ends of the limits are given instead, low end first.
+  // 0 and a null array for a null or removed curve.
+  static int GetTessellation(VGTCurve* curve, const VGTCrvLimits& limits, float*& points, float step);
+  static int GetTessellation(VGTCurve* curve, const VGTCrvLimits& limits, double*& points, double step);
+
+  // A new wire body of one edge on the curve between the limits, in the
+  // curve's factory, owned by the caller; the edge runs along the curve
+  // when `sameOrientation` is true, against it otherwise. The context is
+  // handed to the wire operator as it is (it may be null). Null for a null
+  // curve, or when the operator cannot make the wire.
+  static VGTBody* MakeWireBody(VGTTopData* topData, VGTCurve* curve, const VGTCrvLimits& limits,
+                               bool sameOrientation);
+  // The same under a context of the configuration without journal, along
+  // the curve. Null for a null configuration.
+  static VGTBody* MakeWireBody(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& limits);
 };
 
 #endif

@@ -12,6 +12,9 @@
 #include "VGTMathPlane.h"
 #include "YDNTkCompatCtx.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "RZQMoFace.h"
 #include "RZQMoOperatorProtocol.h"
 #include "VGTBody.h"
@@ -22,10 +25,15 @@
 #include "VGTIYDNDistanceMin.h"
 #include "VGTIYDNProjectionPtCrv.h"
 #include "VGTPoint.h"
+#include "VGTSurface.h"
 #include "VGTTopData.h"
 #include "VGTVertex.h"
+#include "VGTYDNCurveIntersection.h"
+#include "VGTYDNCurveSurfaceProjection.h"
+#include "VGTYDNCurveTessellator.h"
 #include "VGTYDNJournalList.h"
 #include "VGTYDNTopLayDown.h"
+#include "VGTYDNTopWire.h"
 
 bool RZQMoCurve::CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
                                   VGTMathCircle& circle)
@@ -511,4 +519,275 @@ double RZQMoCurve::MinimumDistance(VGTCurve* curve, VGTSoftwareConfiguration* co
                                foot = curve->EvalPoint(w);
                              });
   return distance;
+}
+
+namespace
+{
+double ParamOn(const VGTYDNIntersectionEnd& end, const VGTCurve* curve)
+{
+  VGTCrvParam param;
+  end.GetParam(curve, param);
+  return param.GetParam();
+}
+
+// Walks the intersection of the two curves: `point(w1, w2)` for each point
+// where they meet, then, with `overlaps`, `overlap(start, end)` for each
+// piece where they run together (null for an end it does not have); the
+// walk stops when `overlap` answers false.
+template <class Point, class Overlap>
+RZQMoOperatorProtocol::Outcome WalkIntersection(VGTSoftwareConfiguration* config, VGTCurve* curve1, VGTCurve* curve2, bool overlaps,
+                      Point&& point, Overlap&& overlap)
+{
+  return RZQMoOperatorProtocol::Run(
+    [&] { return VGTYDNCreateIntersection(FactoryOfCurve(curve1), config, curve1, curve2, 0); },
+    [&](VGTYDNCurveCurveIntersection& intersection) {
+      VGTCrvParam w1, w2;
+      intersection.BeginningPoint();
+      while (intersection.NextPoint())
+      {
+        intersection.GetParamOnCurve(curve1, w1);
+        intersection.GetParamOnCurve(curve2, w2);
+        point(w1.GetParam(), w2.GetParam());
+      }
+      if (!overlaps)
+        return;
+      intersection.BeginningCurve();
+      while (intersection.NextCurve())
+        if (!overlap(intersection.GetStartPoint(), intersection.GetEndPoint()))
+          return;
+    });
+}
+
+template <class Real>
+int Tessellate(VGTCurve* curve, const VGTCrvLimits& limits, Real*& points, double step)
+{
+  points = nullptr;
+  if (!curve)
+    return 0;
+  std::unique_ptr<Real[]> made;
+  int count = 0;
+  const RZQMoOperatorProtocol::Outcome outcome = RZQMoOperatorProtocol::Run(
+    [&] { return VGTYDNCreateCurveTessellator(step, VGTPI * 0.25); },
+    [&](VGTYDNCurveTessellator& tessellator) {
+      tessellator.AddCurve(curve, limits);
+      tessellator.Run();
+      const Real* computed = nullptr;
+      int n = 0;
+      tessellator.GetTessellation(curve, n, computed);
+      made.reset(new Real[static_cast<std::size_t>(3 * n)]);
+      std::copy(computed, computed + 3 * n, made.get());
+      count = n;
+    });
+  if (outcome == RZQMoOperatorProtocol::Ran && made)
+  {
+    points = made.release();
+    return count;
+  }
+  // No tessellation: the two ends of the limits, low end first, like any
+  // tessellation. A curve that cannot even be evaluated (removed) gives
+  // nothing.
+  VGTMathPoint low, high;
+  if (!YDNTkCompatCtx::Run([&] {
+        low = curve->EvalPoint(limits.GetLow());
+        high = curve->EvalPoint(limits.GetHigh());
+      }))
+    return 0;
+  points = new Real[6]{static_cast<Real>(low.GetX()),  static_cast<Real>(low.GetY()),  static_cast<Real>(low.GetZ()),
+                       static_cast<Real>(high.GetX()), static_cast<Real>(high.GetY()), static_cast<Real>(high.GetZ())};
+  return 2;
+}
+}  // namespace
+
+void RZQMoCurve::GetProjectionOnSurface(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTSurface* surface,
+                                        const VGTCrvLimits& limits, VGTListPtrVGTCurve& curves)
+{
+  if (!config || !curve || !surface)
+    return;
+  RZQMoOperatorProtocol::Run(
+    [&] {
+      VGTSurLimits surfaceLimits;
+      surface->GetLimits(surfaceLimits);
+      return VGTYDNCreateProjection(FactoryOfCurve(curve), config, curve, limits, surface, surfaceLimits, nullptr, 0);
+    },
+    [&](VGTYDNCurveSurfaceProjection& projection) {
+      if (projection.GetNumberOfCurves() < 1)
+        return;
+      projection.BeginningCurve();
+      while (projection.NextCurve())
+        if (VGTCurve* projected = projection.GetCurve())
+          curves.Append(projected);
+    });
+}
+
+int RZQMoCurve::Intersect(VGTCurve* curve1, VGTSoftwareConfiguration* config, VGTCurve* curve2,
+                          VGTRawColldouble& params1, VGTRawColldouble* params2, bool withOverlaps)
+{
+  if (!curve1)
+    return 0;
+  const int size1 = params1.Size(), size2 = params2 ? params2->Size() : 0;
+  bool endMissing = false;
+  const RZQMoOperatorProtocol::Outcome outcome = WalkIntersection(
+    config, curve1, curve2, withOverlaps,
+    [&](double w1, double w2) {
+      params1.Append(w1);
+      if (params2)
+        params2->Append(w2);
+    },
+    [&](const VGTYDNIntersectionEnd* start, const VGTYDNIntersectionEnd* end) {
+      if (!start || !end)
+      {
+        endMissing = true;
+        return false;
+      }
+      params1.Append(ParamOn(*start, curve1));
+      params1.Append(ParamOn(*end, curve1));
+      if (params2)
+      {
+        params2->Append(ParamOn(*start, curve2));
+        params2->Append(ParamOn(*end, curve2));
+      }
+      return true;
+    });
+  if (outcome == RZQMoOperatorProtocol::NotMade)
+    return 0;
+  if (endMissing)
+  {
+    // An overlap without an end has no answer: nothing of this call stays.
+    params1.Resize(size1);
+    if (params2)
+      params2->Resize(size2);
+    return 0;
+  }
+  return params1.Size();
+}
+
+int RZQMoCurve::Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve1, VGTCurve* curve2,
+                          VGTRawColldouble& params1, VGTRawColldouble& params2)
+{
+  params1.RemoveAll();
+  params2.RemoveAll();
+  if (!curve1)
+    return 0;
+  WalkIntersection(
+    config, curve1, curve2, true,
+    [&](double w1, double w2) {
+      params1.Append(w1);
+      params2.Append(w2);
+    },
+    [&](const VGTYDNIntersectionEnd* start, const VGTYDNIntersectionEnd* end) {
+      for (const VGTYDNIntersectionEnd* present : {start, end})
+      {
+        if (!present)
+          continue;
+        params1.Append(ParamOn(*present, curve1));
+        params2.Append(ParamOn(*present, curve2));
+      }
+      return true;
+    });
+  return params1.Size() + params2.Size();
+}
+
+int RZQMoCurve::Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve1, VGTCurve* curve2,
+                          VGTRawColldouble& params)
+{
+  params.RemoveAll();
+  if (!curve1)
+    return 0;
+  WalkIntersection(
+    config, curve1, curve2, true, [&](double w1, double) { params.Append(w1); },
+    [&](const VGTYDNIntersectionEnd* start, const VGTYDNIntersectionEnd* end) {
+      for (const VGTYDNIntersectionEnd* present : {start, end})
+        if (present)
+          params.Append(ParamOn(*present, curve1));
+      return true;
+    });
+  return params.Size();
+}
+
+int RZQMoCurve::Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& curveLimits,
+                          VGTSurface* surface, const VGTSurLimits& surfaceLimits, VGTRawColldouble& curveParams,
+                          VGTRawColldouble& surfaceParams)
+{
+  // Both lists start empty and grow together, so that they stay in step.
+  curveParams.RemoveAll();
+  surfaceParams.RemoveAll();
+  if (!curve || !surface)
+    return 0;
+  VGTGeoFactory* factory = FactoryOfCurve(curve);
+  RZQMoOperatorProtocol::Run(
+    [&] { return VGTYDNCreateIntersection(factory, config, curve, surface, 1); },
+    [&](VGTYDNCurveSurfaceIntersection& intersection) {
+      intersection.SetLimits(curveLimits);
+      intersection.SetLimits(surfaceLimits);
+      intersection.Run();
+      if (intersection.GetNumberOfPoints() >= 1)
+      {
+        intersection.BeginningPoint();
+        while (intersection.NextPoint())
+        {
+          VGTCrvParam w;
+          VGTSurParam uv;
+          intersection.GetParamOnCurve(w);
+          intersection.GetParamOnSurface(uv);
+          VGTPoint* point = intersection.GetPoint();
+          if (!point)
+            continue;
+          factory->Remove(point, 0);
+          curveParams.Append(w.GetParam());
+          surfaceParams.Append(uv.GetParamU());
+          surfaceParams.Append(uv.GetParamV());
+        }
+      }
+      intersection.EndOfIteration();
+    });
+  return curveParams.Size();
+}
+
+int RZQMoCurve::Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& curveLimits,
+                          VGTSurface* surface, VGTRawColldouble& params)
+{
+  if (!curve || !surface)
+    return 0;
+  VGTSurLimits surfaceLimits;
+  if (!YDNTkCompatCtx::Run([&] { surface->GetLimits(surfaceLimits); }))
+    return 0;
+  VGTRawColldouble surfaceParams;
+  return Intersect(config, curve, curveLimits, surface, surfaceLimits, params, surfaceParams);
+}
+
+int RZQMoCurve::GetTessellation(VGTCurve* curve, const VGTCrvLimits& limits, float*& points, float step)
+{
+  return Tessellate(curve, limits, points, static_cast<double>(step));
+}
+
+int RZQMoCurve::GetTessellation(VGTCurve* curve, const VGTCrvLimits& limits, double*& points, double step)
+{
+  return Tessellate(curve, limits, points, step);
+}
+
+VGTBody* RZQMoCurve::MakeWireBody(VGTTopData* topData, VGTCurve* curve, const VGTCrvLimits& limits,
+                                  bool sameOrientation)
+{
+  if (!curve)
+    return nullptr;
+  VGTBody* result = nullptr;
+  RZQMoOperatorProtocol::Run(
+    [&] {
+      VGTCrvLimits copied(limits);
+      const short orientation = static_cast<short>(2 * static_cast<int>(sameOrientation) - 1);
+      return VGTYDNCreateTopWire(FactoryOfCurve(curve), topData, 1, &curve, &copied, &orientation);
+    },
+    [&](VGTYDNTopWire& wire) {
+      wire.Run();
+      result = wire.GetResult(1);
+    });
+  return result;
+}
+
+VGTBody* RZQMoCurve::MakeWireBody(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& limits)
+{
+  if (!config)
+    return nullptr;
+  VGTTopData topData(config);
+  return MakeWireBody(&topData, curve, limits, true);
 }

@@ -1,0 +1,64 @@
+#include "VGTYDNTopWire.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include "VGTGeometryImpl.hxx"
+#include "VGTOCCTBridge.h"
+
+VGTYDNTopWire::VGTYDNTopWire(VGTGeoFactory* factory, VGTTopData* context, std::vector<Piece> pieces)
+  : VGTYDNOperator("VGTYDNTopWire", factory, context, {}), m_pieces(std::move(pieces))
+{
+}
+
+void VGTYDNTopWire::DoRun()
+{
+  const double resolution = GetFactory()->GetResolution();
+  BRepBuilderAPI_MakeWire wire;
+  for (const Piece& piece : m_pieces)
+  {
+    const Handle(Geom_Curve) curve = VGTGeomCurveOf(piece.curve);
+    if (curve.IsNull())
+      Fail("a curve is removed");
+    double low = piece.limits.GetLow().GetParam(), high = piece.limits.GetHigh().GetParam();
+    if (high < low)
+      std::swap(low, high);
+    if (!(GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(curve, low, high)) > resolution))
+      Fail("the limits span no edge");
+    BRepBuilderAPI_MakeEdge edge(curve, low, high);
+    if (!edge.IsDone())
+      Fail("the limits leave the curve");
+    TopoDS_Edge made = edge.Edge();
+    if (piece.orientation < 0)
+      made.Reverse();
+    wire.Add(made);
+    if (!wire.IsDone())
+      Fail("the edges do not connect");
+  }
+  VGTBody* body = VGTMakeBodyFromShape(GetFactory(), wire.Wire());
+  if (!body)
+    Fail("the wire could not be read into the factory");
+  SetResult(body);
+}
+
+VGTYDNTopWire* VGTYDNCreateTopWire(VGTGeoFactory* factory, VGTTopData* context, int count, VGTCurve* const* curves,
+                                   const VGTCrvLimits* limits, const short* orientations)
+{
+  if (!factory || factory->IsNull() || count < 1 || !curves || !limits || !orientations)
+    return nullptr;
+  std::vector<VGTYDNTopWire::Piece> pieces;
+  for (int i = 0; i < count; ++i)
+  {
+    if (VGTGeomCurveOf(curves[i]).IsNull() || (orientations[i] != 1 && orientations[i] != -1))
+      return nullptr;
+    pieces.push_back({VGTHandle<VGTCurve>(curves[i]), limits[i], orientations[i]});
+  }
+  return new VGTYDNTopWire(factory, context, std::move(pieces));
+}

@@ -1,0 +1,41 @@
+#ifndef VGTYDNTopWire_H
+#define VGTYDNTopWire_H
+
+#include <vector>
+
+#include "VGTCrvLimits.h"
+#include "VGTCurve.h"
+#include "VGTYDNOperator.h"
+
+// The wire operator: a wire body whose edges lie on the given curves, in
+// order, each between its limits and running along its curve (orientation
+// 1) or against it (-1). Its result query answers the wire. The edges share
+// the curves' OCCT geometry. The operator writes no journal items.
+class VGTYDNTopWire : public VGTYDNOperator
+{
+private:
+  friend VGTYDNTopWire* VGTYDNCreateTopWire(VGTGeoFactory*, VGTTopData*, int, VGTCurve* const*, const VGTCrvLimits*,
+                                            const short*);
+  struct Piece
+  {
+    VGTHandle<VGTCurve> curve;
+    VGTCrvLimits limits;
+    short orientation;
+  };
+  VGTYDNTopWire(VGTGeoFactory* factory, VGTTopData* context, std::vector<Piece> pieces);
+  ~VGTYDNTopWire() override = default;
+  void DoRun() override;
+
+  std::vector<Piece> m_pieces;
+};
+
+// The wire operator on `count` curves, with one limits and one orientation
+// (1 or -1) for each, in `factory` under `context` (may be null); the caller
+// holds its reference. Null for a null or closed factory, a count below 1,
+// a null array, a null or removed curve, or an orientation other than 1 and
+// -1. The run fails when limits span no more than the factory's resolution
+// or leave the curve's domain, or when consecutive edges do not connect.
+VGTYDNTopWire* VGTYDNCreateTopWire(VGTGeoFactory* factory, VGTTopData* context, int count, VGTCurve* const* curves,
+                                   const VGTCrvLimits* limits, const short* orientations);
+
+#endif
