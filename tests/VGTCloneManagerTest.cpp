@@ -456,3 +456,37 @@ TEST(VGTCloneManagerTest, ReportsWhatItCopied)
   single->Release();
   journal->Release();
 }
+
+TEST(VGTCloneManagerTest, TheCellsOfAnAddedBodyHaveImagesAndReportsOfTheirOwn)
+{
+  TwoBoxes boxes;
+  RZQTestFactory target;
+  VGTCloneManager manager(target, 100, nullptr);
+  manager.Add(boxes.big);
+  const std::vector<VGTCell*> edges = CellsOf(boxes.big, 1);
+  EXPECT_EQ(manager.ReadImage(edges[4]), nullptr) << "no image before the run";
+  manager.Run();
+  auto* body = dynamic_cast<VGTBody*>(manager.ReadImage(boxes.big));
+  ASSERT_NE(body, nullptr);
+  // Each cell, never added, answers the cell at its place in the clone.
+  for (int dimension = 0; dimension <= 3; ++dimension)
+  {
+    const std::vector<VGTCell*> sources = CellsOf(boxes.big, dimension), images = CellsOf(body, dimension);
+    ASSERT_EQ(sources.size(), images.size());
+    for (std::size_t i = 0; i < sources.size(); ++i)
+      EXPECT_EQ(manager.ReadImage(sources[i]), images[i]) << dimension << " " << i;
+  }
+  EXPECT_EQ(manager.ReadImage(CellsOf(boxes.small, 1)[0]), nullptr) << "a cell of a body not added";
+
+  // A cell reported on its own: one item, the cell then its image.
+  auto* journal = new VGTYDNJournalList();
+  EXPECT_EQ(manager.Report(journal, 24, edges[4]), 1);
+  EXPECT_EQ(manager.Report(journal, 24, CellsOf(boxes.small, 1)[0]), 0);
+  ASSERT_EQ(journal->GetNumberOfReports(), 1);
+  VGTYDNJournalItem* item = journal->GetReport(1)->CastToReportItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetType(), 24);
+  EXPECT_EQ(item->GetFirstObjs()[1], edges[4]);
+  EXPECT_EQ(item->GetLastObjs()[1], CellsOf(body, 1)[4]);
+  journal->Release();
+}

@@ -4,7 +4,9 @@
 
 #include <BRep_Builder.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_NoSuchObject.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include "VGTBody.h"
 #include "VGTCell.h"
@@ -30,6 +32,29 @@ bool IsCell(const VGTGeometry* object)
 VGTShapeRole RoleOf(const VGTGeometry* cell)
 {
   return VGTTopologyInternals::CellRoleOf(cell->GetTypeCode());
+}
+
+// The image of a sub-shape of the modified shape. OCCT's general
+// transformation (BRepBuilderAPI_GTransform, through its NURBS conversion)
+// keeps no history of the compounds inside the shape: the image of such a
+// compound is made here, the compound of its children's images.
+TopoDS_Shape ImageOf(const BRepBuilderAPI_ModifyShape& modified, const TopoDS_Shape& shape)
+{
+  try
+  {
+    return modified.ModifiedShape(shape);
+  }
+  catch (const Standard_NoSuchObject&)
+  {
+    if (shape.ShapeType() != TopAbs_COMPOUND)
+      throw;
+  }
+  BRep_Builder builder;
+  TopoDS_Compound image;
+  builder.MakeCompound(image);
+  for (TopoDS_Iterator child(shape); child.More(); child.Next())
+    builder.Add(image, ImageOf(modified, child.Value()));
+  return image;
 }
 }  // namespace
 
@@ -116,7 +141,7 @@ void VGTCopyRun::Copy(const Copier& copier)
   for (VGTGeometry* source : m_sources)
     if (VGTGeometryAccess::LiveImpl(source) && IsBody(source))
     {
-      m_images[source] = VGTMakeBodyFromShape(m_target, copied->ModifiedShape(VGTShapeOf(source)));
+      m_images[source] = VGTMakeBodyFromShape(m_target, ImageOf(*copied, VGTShapeOf(source)));
       auto& cells = m_copiedCells[source];
       for (int dimension = 0; dimension <= 3; ++dimension)
       {
@@ -126,7 +151,7 @@ void VGTCopyRun::Copy(const Copier& copier)
         {
           VGTCell* cell = ofDimension[i];
           VGTGeometry* image =
-            VGTTopologyInternals::Find(m_target, copied->ModifiedShape(VGTShapeOf(cell)), RoleOf(cell));
+            VGTTopologyInternals::Find(m_target, ImageOf(*copied, VGTShapeOf(cell)), RoleOf(cell));
           cells.emplace_back(cell, image);
           m_cellImages.emplace(cell, image);
         }
@@ -138,7 +163,7 @@ void VGTCopyRun::Copy(const Copier& copier)
       continue;
     if (IsCell(source))
       m_images[source] =
-        VGTTopologyInternals::CellOfShape(m_target, copied->ModifiedShape(VGTShapeOf(source)), RoleOf(source));
+        VGTTopologyInternals::CellOfShape(m_target, ImageOf(*copied, VGTShapeOf(source)), RoleOf(source));
     else
       m_images[source] = copier.CopyGeometry(m_target, source);
   }
