@@ -9,25 +9,22 @@
 
 #include <cmath>
 #include <functional>
-#include <set>
 #include <vector>
 
 #include <BRepBndLib.hxx>
-#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
-#include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 
 #include "RZQMoBody.h"
 #include "RZQMoEdge.h"
 #include "RZQTestFactory.h"
+#include "RZQTestJournal.h"
 #include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
 #include "RZQUtTraceTime.h"
@@ -54,9 +51,7 @@ VGTBody* Cube(VGTGeoFactory* factory, double x)
 
 double Volume(VGTBody* body)
 {
-  GProp_GProps properties;
-  BRepGProp::VolumeProperties(VGTShapeOf(body), properties);
-  return properties.Mass();
+  return RZQTestProperties(body, 3).Mass();
 }
 
 // The centre of a cell or a body: a vertex's point, else the centre of
@@ -71,30 +66,9 @@ gp_Pnt Centre(VGTGeometry* object)
     dimension = cell->GetDimension();
   else if (auto* body = dynamic_cast<VGTBody*>(object))
     dimension = body->GetDimension();
-  GProp_GProps properties;
-  if (dimension == 3)
-    BRepGProp::VolumeProperties(shape, properties);
-  else if (dimension == 2)
-    BRepGProp::SurfaceProperties(shape, properties);
-  else
-    BRepGProp::LinearProperties(shape, properties);
-  return properties.CentreOfMass();
+  return RZQTestProperties(object, dimension).CentreOfMass();
 }
 
-// Whether the two shapes have a TShape in common, at any depth.
-bool ShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second)
-{
-  TopTools_IndexedMapOfShape firstShapes, secondShapes;
-  TopExp::MapShapes(first, firstShapes);
-  TopExp::MapShapes(second, secondShapes);
-  std::set<const void*> tshapes;
-  for (int i = 1; i <= firstShapes.Extent(); ++i)
-    tshapes.insert(firstShapes(i).TShape().get());
-  for (int i = 1; i <= secondShapes.Extent(); ++i)
-    if (tshapes.count(secondShapes(i).TShape().get()))
-      return true;
-  return false;
-}
 
 VGTGeoFactory* FactoryOf(VGTGeometry* object)
 {
@@ -184,14 +158,6 @@ void ExpectCopyReports(VGTYDNJournalList* journal, int type, VGTBody* source, VG
     EXPECT_LT(Centre(copied).Distance(Centre(expected[i]).Transformed(moved)), kTolerance);
   }
 }
-
-// The journal of one test, released at the end.
-struct Journal
-{
-  VGTYDNJournalList* list = new VGTYDNJournalList();
-  ~Journal() { list->Release(); }
-  operator VGTYDNJournalList*() const { return list; }
-};
 
 // A software configuration of one test, released at the end.
 struct Configuration
@@ -323,13 +289,13 @@ TEST(RZQMoBodyCopyTest, CloneIntoAnotherFactoryReportsEveryCellThenTheLaminarEdg
   RZQTestFactory target;
   VGTBody* sheet = VGTMakeBodyFromShape(factory, TwoFaceSheet());
   const std::vector<VGTCell*> cellsBefore = AllCellsOf(sheet);
-  Journal journal;
+  RZQTestJournal journal;
 
   VGTBody* clone = RZQMoBody::Clone(sheet, journal, target, 24);
   ASSERT_NE(clone, nullptr);
   EXPECT_EQ(FactoryOf(clone), static_cast<VGTGeoFactory*>(target));
   EXPECT_TRUE(RZQMoBody::IsValidObject(clone));
-  EXPECT_FALSE(ShareAnyTShape(VGTShapeOf(sheet), VGTShapeOf(clone)));
+  EXPECT_FALSE(RZQTestShareAnyTShape(VGTShapeOf(sheet), VGTShapeOf(clone)));
   // The body, its 6 + 7 + 2 cells, then the 6 laminar edges once more.
   ExpectCopyReports(journal, 24, sheet, clone, LaminarEdgesOf(sheet));
   EXPECT_EQ(journal.list->GetNumberOfReports(), 1 + 15 + 6);
@@ -338,7 +304,7 @@ TEST(RZQMoBodyCopyTest, CloneIntoAnotherFactoryReportsEveryCellThenTheLaminarEdg
 
   // A solid has no laminar edge: the manager's report alone.
   VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
-  Journal solidJournal;
+  RZQTestJournal solidJournal;
   VGTBody* boxClone = RZQMoBody::Clone(box, solidJournal, target, 21);
   ASSERT_NE(boxClone, nullptr);
   ExpectCopyReports(solidJournal, 21, box, boxClone, {});
@@ -362,13 +328,21 @@ TEST(RZQMoBodyCopyTest, CloneWithoutJournalOrFactory)
   VGTGeoFactory* closed = VGTCreateYDNContainer(0.001);
   VGTGeoFactory_var closedHeld(closed);
   VGTCloseYDNContainer(closed);
-  Journal journal;
+  RZQTestJournal journal;
   EXPECT_EQ(RZQMoBody::Clone(nullptr, journal, factory, 21), nullptr);
   EXPECT_EQ(RZQMoBody::Clone(removed, journal, nullptr, 21), nullptr);
   EXPECT_EQ(RZQMoBody::Clone(removed, journal, factory, 21), nullptr);
   EXPECT_EQ(RZQMoBody::Clone(box, journal, closed, 21), nullptr);
   EXPECT_EQ(journal.list->GetNumberOfReports(), 0);
   EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), 2);
+
+  // A body that is not completed is not tested for validity here: its
+  // clone is an empty body of the factory.
+  VGTBody* empty = RZQMoBody::CreateBody(box);
+  VGTBody* emptyClone = RZQMoBody::Clone(empty, journal, nullptr, 21);
+  ASSERT_NE(emptyClone, nullptr);
+  EXPECT_NE(emptyClone, empty);
+  EXPECT_EQ(emptyClone->GetNbDomains(), 0);
 }
 
 TEST(RZQMoBodyCopyTest, CloneListsTheImagesOfTheObjects)
@@ -387,7 +361,7 @@ TEST(RZQMoBodyCopyTest, CloneListsTheImagesOfTheObjects)
   objects.Append(box);
   VGTListPtrVGTIYDNObject images;
   images.Append(box);  // emptied first
-  Journal journal;
+  RZQTestJournal journal;
 
   VGTBody* clone = RZQMoBody::Clone(box, target, journal, objects, images);
   ASSERT_NE(clone, nullptr);
@@ -432,7 +406,7 @@ TEST(RZQMoBodyCopyTest, DeepCopyReportsItselfAndListsCellImages)
   EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), 1);
   EXPECT_EQ(images.Size(), 1);
 
-  Journal journal;
+  RZQTestJournal journal;
   VGTBody* copy = RZQMoBody::DeepCopy(sheet, journal, 23, &cells, &images);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(FactoryOf(copy), static_cast<VGTGeoFactory*>(factory));
@@ -449,7 +423,7 @@ TEST(RZQMoBodyCopyTest, DeepCopyReportsItselfAndListsCellImages)
   EXPECT_EQ(images[4], nullptr);
 
   // Only one of the cell lists: no images; the copy is made all the same.
-  Journal second;
+  RZQTestJournal second;
   EXPECT_NE(RZQMoBody::DeepCopy(sheet, second, 23, &cells, nullptr), nullptr);
   EXPECT_EQ(RZQMoBody::DeepCopy(RZQMoBody::CreateBody(sheet), second, 23, nullptr, nullptr), nullptr);
   EXPECT_EQ(RZQMoBody::DeepCopy(nullptr, second, 23, nullptr, nullptr), nullptr);
@@ -506,7 +480,7 @@ TEST(RZQMoBodyCopyTest, ABoxTurnedByARotationKeepsItsVolumeOnNewCells)
     EXPECT_NEAR(y1, 10.0, 1e-6);
     for (VGTCell* cell : AllCellsOf(image))
       EXPECT_FALSE(box->Contains(cell)) << "new cells";
-    EXPECT_FALSE(ShareAnyTShape(VGTShapeOf(box), VGTShapeOf(image)));
+    EXPECT_FALSE(RZQTestShareAnyTShape(VGTShapeOf(box), VGTShapeOf(image)));
     EXPECT_EQ(AllCellsOf(box), cellsBefore) << "the source is unchanged";
     EXPECT_NEAR(Volume(box), 6000.0, 1e-6);
     EXPECT_LT(Centre(box).Distance(gp_Pnt(5, 10, 15)), kTolerance);

@@ -50,31 +50,10 @@ using Bytes = std::vector<unsigned char>;
 
 double Measure(VGTGeometry* object, int dimension)
 {
-  GProp_GProps properties;
-  const TopoDS_Shape shape = VGTShapeOf(object);
-  if (dimension == 3)
-    BRepGProp::VolumeProperties(shape, properties);
-  else if (dimension == 2)
-    BRepGProp::SurfaceProperties(shape, properties);
-  else
-    BRepGProp::LinearProperties(shape, properties);
-  return properties.Mass();
+  return RZQTestProperties(object, dimension).Mass();
 }
 
-// Whether the two shapes have a TShape in common, at any depth.
-bool ShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second)
-{
-  TopTools_IndexedMapOfShape firstShapes, secondShapes;
-  TopExp::MapShapes(first, firstShapes);
-  TopExp::MapShapes(second, secondShapes);
-  std::set<const void*> tshapes;
-  for (int i = 1; i <= firstShapes.Extent(); ++i)
-    tshapes.insert(firstShapes(i).TShape().get());
-  for (int i = 1; i <= secondShapes.Extent(); ++i)
-    if (tshapes.count(secondShapes(i).TShape().get()))
-      return true;
-  return false;
-}
+constexpr auto ShareAnyTShape = &RZQTestShareAnyTShape;
 
 constexpr auto CellsOf = &RZQTestCellsOf;
 
@@ -489,4 +468,19 @@ TEST(VGTCloneManagerTest, TheCellsOfAnAddedBodyHaveImagesAndReportsOfTheirOwn)
   EXPECT_EQ(item->GetFirstObjs()[1], edges[4]);
   EXPECT_EQ(item->GetLastObjs()[1], CellsOf(body, 1)[4]);
   journal->Release();
+}
+
+TEST(VGTCloneManagerTest, AnEmptyBodyClonesToANewEmptyBody)
+{
+  RZQTestFactory factory;
+  VGTBody* empty = factory->CreateBody(0, "empty");
+  empty->Complete();
+  VGTCloneManager manager(factory, 100, nullptr);
+  manager.Add(empty);
+  manager.Run();
+  auto* image = dynamic_cast<VGTBody*>(manager.ReadImage(empty));
+  ASSERT_NE(image, nullptr);
+  EXPECT_NE(image, empty) << "OCCT keeps an empty compound as it was: the image is a new one";
+  EXPECT_EQ(image->GetNbDomains(), 0);
+  EXPECT_FALSE(ShareAnyTShape(VGTShapeOf(image), VGTShapeOf(empty)));
 }

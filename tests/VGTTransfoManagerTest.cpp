@@ -8,10 +8,7 @@
 #include <cmath>
 #include <functional>
 
-#include <BRepGProp.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Tool.hxx>
-#include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
 
 #include "RZQTestFactory.h"
@@ -31,9 +28,7 @@ namespace
 {
 double Volume(VGTGeometry* body)
 {
-  GProp_GProps properties;
-  BRepGProp::VolumeProperties(VGTShapeOf(body), properties);
-  return properties.Mass();
+  return RZQTestProperties(body, 3).Mass();
 }
 
 gp_Pnt PointOf(VGTGeometry* vertex)

@@ -34,15 +34,19 @@ VGTShapeRole RoleOf(const VGTGeometry* cell)
   return VGTTopologyInternals::CellRoleOf(cell->GetTypeCode());
 }
 
-// The image of a sub-shape of the modified shape. OCCT's general
+// The image of a sub-shape of the modified shape. Two gaps of OCCT are
+// filled here for the compounds inside the shape: the general
 // transformation (BRepBuilderAPI_GTransform, through its NURBS conversion)
-// keeps no history of the compounds inside the shape: the image of such a
-// compound is made here, the compound of its children's images.
+// keeps no history of them, and a modification keeps a compound whose
+// children it did not change (an empty one) as it was. Such a compound's
+// image is made here: a new compound of its children's images.
 TopoDS_Shape ImageOf(const BRepBuilderAPI_ModifyShape& modified, const TopoDS_Shape& shape)
 {
   try
   {
-    return modified.ModifiedShape(shape);
+    TopoDS_Shape image = modified.ModifiedShape(shape);
+    if (shape.ShapeType() != TopAbs_COMPOUND || !image.IsSame(shape))
+      return image;
   }
   catch (const Standard_NoSuchObject&)
   {
