@@ -546,7 +546,11 @@ TEST(RZQMoBodyCopyTest, TransformBodyRefusesBadInput)
 TEST(RZQMoBodyCopyTest, CombineOfTwoDisjointCubesHoldsTheirDomains)
 {
   Cubes cubes;
-  VGTListPtrVGTBody list = ListOf({cubes.left, nullptr, cubes.right});
+  // A removed body has no domain to give (and no clone).
+  VGTBody* removed = Cube(cubes.factory, 60.0);
+  VGTBody_var removedHeld(removed);
+  ASSERT_TRUE(cubes.factory->Remove(removed, 0));
+  VGTListPtrVGTBody list = ListOf({cubes.left, nullptr, removed, cubes.right});
   VGTBody* combined = RZQMoBody::Combine(nullptr, list);
   ASSERT_NE(combined, nullptr);
   EXPECT_EQ(FactoryOf(combined), static_cast<VGTGeoFactory*>(cubes.factory));
@@ -557,7 +561,8 @@ TEST(RZQMoBodyCopyTest, CombineOfTwoDisjointCubesHoldsTheirDomains)
   EXPECT_EQ(combined->GetDomain(2), cubes.right->GetDomain(1));
   EXPECT_TRUE(combined->GetDomain(1)->IsATypeOf(VGTLumpType));
   EXPECT_NEAR(Volume(combined), 2000.0, 1e-6);
-  EXPECT_EQ(list.Size(), 3) << "the list is left as it was";
+  EXPECT_EQ(list.Size(), 4) << "the list is left as it was";
+  EXPECT_EQ(RZQTestCountOf(cubes.factory, VGTBodyType), 3);
 
   // A copy of the combination (the combination of a list of one body) is
   // another body; removing it leaves the original whole.
