@@ -283,24 +283,37 @@ TEST(RZQMoBodyCopyTest, CreateBodyGivesAnEmptyBodyOfTheFactory)
   EXPECT_EQ(RZQMoBody::CreateBody(nullptr), nullptr);
 }
 
-TEST(RZQMoBodyCopyTest, CloneIntoAnotherFactoryReportsEveryCellThenTheLaminarEdges)
+TEST(RZQMoBodyCopyTest, CloneReportsEveryCellThenTheLaminarEdges)
 {
   RZQTestFactory factory;
   RZQTestFactory target;
   VGTBody* sheet = VGTMakeBodyFromShape(factory, TwoFaceSheet());
   const std::vector<VGTCell*> cellsBefore = AllCellsOf(sheet);
-  RZQTestJournal journal;
-
-  VGTBody* clone = RZQMoBody::Clone(sheet, journal, target, 24);
-  ASSERT_NE(clone, nullptr);
-  EXPECT_EQ(FactoryOf(clone), static_cast<VGTGeoFactory*>(target));
-  EXPECT_TRUE(RZQMoBody::IsValidObject(clone));
-  EXPECT_FALSE(RZQTestShareAnyTShape(VGTShapeOf(sheet), VGTShapeOf(clone)));
-  // The body, its 6 + 7 + 2 cells, then the 6 laminar edges once more.
-  ExpectCopyReports(journal, 24, sheet, clone, LaminarEdgesOf(sheet));
-  EXPECT_EQ(journal.list->GetNumberOfReports(), 1 + 15 + 6);
-  EXPECT_EQ(AllCellsOf(sheet), cellsBefore) << "the source is left as it was";
-  EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), 1);
+  const struct
+  {
+    const char* name;
+    VGTGeoFactory* given;
+    VGTGeoFactory* expected;
+    int bodies;  // of the source's factory afterwards
+  } cases[] = {
+    {"another factory", target, target, 1},
+    {"its own factory", nullptr, factory, 2},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    RZQTestJournal journal;
+    VGTBody* clone = RZQMoBody::Clone(sheet, journal, c.given, 24);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(FactoryOf(clone), c.expected);
+    EXPECT_TRUE(RZQMoBody::IsValidObject(clone));
+    EXPECT_FALSE(RZQTestShareAnyTShape(VGTShapeOf(sheet), VGTShapeOf(clone)));
+    // The body, its 6 + 7 + 2 cells, then the 6 laminar edges once more.
+    ExpectCopyReports(journal, 24, sheet, clone, LaminarEdgesOf(sheet));
+    EXPECT_EQ(journal->GetNumberOfReports(), 1 + 15 + 6);
+    EXPECT_EQ(AllCellsOf(sheet), cellsBefore) << "the source is left as it was";
+    EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), c.bodies);
+  }
 
   // A solid has no laminar edge: the manager's report alone.
   VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
