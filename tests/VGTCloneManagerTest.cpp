@@ -50,31 +50,10 @@ using Bytes = std::vector<unsigned char>;
 
 double Measure(VGTGeometry* object, int dimension)
 {
-  GProp_GProps properties;
-  const TopoDS_Shape shape = VGTShapeOf(object);
-  if (dimension == 3)
-    BRepGProp::VolumeProperties(shape, properties);
-  else if (dimension == 2)
-    BRepGProp::SurfaceProperties(shape, properties);
-  else
-    BRepGProp::LinearProperties(shape, properties);
-  return properties.Mass();
+  return RZQTestProperties(object, dimension).Mass();
 }
 
-// Whether the two shapes have a TShape in common, at any depth.
-bool ShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second)
-{
-  TopTools_IndexedMapOfShape firstShapes, secondShapes;
-  TopExp::MapShapes(first, firstShapes);
-  TopExp::MapShapes(second, secondShapes);
-  std::set<const void*> tshapes;
-  for (int i = 1; i <= firstShapes.Extent(); ++i)
-    tshapes.insert(firstShapes(i).TShape().get());
-  for (int i = 1; i <= secondShapes.Extent(); ++i)
-    if (tshapes.count(secondShapes(i).TShape().get()))
-      return true;
-  return false;
-}
+constexpr auto ShareAnyTShape = &RZQTestShareAnyTShape;
 
 constexpr auto CellsOf = &RZQTestCellsOf;
 
@@ -455,4 +434,53 @@ TEST(VGTCloneManagerTest, ReportsWhatItCopied)
   EXPECT_EQ(single->GetReport(1)->CastToReportItem()->GetLastObjs()[1], manager.ReadImage(face));
   single->Release();
   journal->Release();
+}
+
+TEST(VGTCloneManagerTest, TheCellsOfAnAddedBodyHaveImagesAndReportsOfTheirOwn)
+{
+  TwoBoxes boxes;
+  RZQTestFactory target;
+  VGTCloneManager manager(target, 100, nullptr);
+  manager.Add(boxes.big);
+  const std::vector<VGTCell*> edges = CellsOf(boxes.big, 1);
+  EXPECT_EQ(manager.ReadImage(edges[4]), nullptr) << "no image before the run";
+  manager.Run();
+  auto* body = dynamic_cast<VGTBody*>(manager.ReadImage(boxes.big));
+  ASSERT_NE(body, nullptr);
+  // Each cell, never added, answers the cell at its place in the clone.
+  for (int dimension = 0; dimension <= 3; ++dimension)
+  {
+    const std::vector<VGTCell*> sources = CellsOf(boxes.big, dimension), images = CellsOf(body, dimension);
+    ASSERT_EQ(sources.size(), images.size());
+    for (std::size_t i = 0; i < sources.size(); ++i)
+      EXPECT_EQ(manager.ReadImage(sources[i]), images[i]) << dimension << " " << i;
+  }
+  EXPECT_EQ(manager.ReadImage(CellsOf(boxes.small, 1)[0]), nullptr) << "a cell of a body not added";
+
+  // A cell reported on its own: one item, the cell then its image.
+  auto* journal = new VGTYDNJournalList();
+  EXPECT_EQ(manager.Report(journal, 24, edges[4]), 1);
+  EXPECT_EQ(manager.Report(journal, 24, CellsOf(boxes.small, 1)[0]), 0);
+  ASSERT_EQ(journal->GetNumberOfReports(), 1);
+  VGTYDNJournalItem* item = journal->GetReport(1)->CastToReportItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetType(), 24);
+  EXPECT_EQ(item->GetFirstObjs()[1], edges[4]);
+  EXPECT_EQ(item->GetLastObjs()[1], CellsOf(body, 1)[4]);
+  journal->Release();
+}
+
+TEST(VGTCloneManagerTest, AnEmptyBodyClonesToANewEmptyBody)
+{
+  RZQTestFactory factory;
+  VGTBody* empty = factory->CreateBody(0, "empty");
+  empty->Complete();
+  VGTCloneManager manager(factory, 100, nullptr);
+  manager.Add(empty);
+  manager.Run();
+  auto* image = dynamic_cast<VGTBody*>(manager.ReadImage(empty));
+  ASSERT_NE(image, nullptr);
+  EXPECT_NE(image, empty) << "OCCT keeps an empty compound as it was: the image is a new one";
+  EXPECT_EQ(image->GetNbDomains(), 0);
+  EXPECT_FALSE(ShareAnyTShape(VGTShapeOf(image), VGTShapeOf(empty)));
 }

@@ -37,17 +37,7 @@ VGTListPtrVGTGeometry Objects(std::initializer_list<VGTGeometry*> objects)
   return list;
 }
 
-// A journal of the test's own, given back at the end of the test.
-struct Journal
-{
-  Journal() : list(new VGTYDNJournalList) {}
-  explicit Journal(VGTYDNJournalList* given) : list(given) {}
-  ~Journal() { list->Release(); }
-  Journal(const Journal&) = delete;
-  Journal& operator=(const Journal&) = delete;
-  VGTYDNJournalList* operator->() const { return list; }
-  VGTYDNJournalList* list;
-};
+using Journal = RZQTestJournal;
 
 // Real geometry of one factory: three points, a line, a circle and a plane.
 class VGTYDNJournalTest : public ::testing::Test

@@ -4,11 +4,18 @@
 #include "VGTBody.h"
 #include "VGTDynBooleanType.h"
 #include "VGTListPtrVGTBody.h"
+#include "VGTListPtrVGTCell.h"
+#include "VGTListPtrVGTIYDNObject.h"
 #include "VGTIYDNUnknown.h"
 
 class RZQMoBooleanTracker;
+class VGTBody;
+class VGTGeoFactory;
+class VGTMathTransformation;
+class VGTSoftwareConfiguration;
 class VGTTopData;
 class VGTWire;
+class VGTYDNJournalList;
 
 // Body functions of the library: what kind of body the caller holds, and
 // whether a modeler object is sound.
@@ -86,6 +93,93 @@ public:
   // the copy is completed leaves it as it is: the copy is answered in both
   // cases. An empty handle for an empty handle or a body in no factory.
   static VGTBody_var CopyBody(const VGTBody_var& body);
+
+  // --- New bodies from a body: empty ones, clones, images by a
+  // transformation, and combinations of the domains of several bodies.
+  // Every body returned belongs to the caller (remove it from its factory);
+  // the inputs are never changed. Modeler errors are caught and dropped
+  // inside each operation: the result is then what was read before the
+  // error, else null.
+
+  // A new empty body of the same kind as the body, in its factory, not
+  // completed. Null for a null body (or one no longer in a factory).
+  static VGTBody* CreateBody(VGTBody* body);
+
+  // A clone of the body into the factory (the body's own when null) made by
+  // the modeler's clone manager: a new body on new cells and geometry. With
+  // a journal, the manager reports everything it copied (the body, then each
+  // of its cells, source first and image last) with items of the journal
+  // type, and then each laminar edge of the body once more on its own. Null
+  // for a null body, no factory, or a clone that could not be made.
+  static VGTBody* Clone(VGTBody* body, VGTYDNJournalList* journal, VGTGeoFactory* factory, int journalType);
+  // A clone as above, for a valid body (IsValidObject), reported with one
+  // creation report (type 21) of the whole copy when a journal is given.
+  // `images` is emptied and gets, for each entry of `objects`, its image in
+  // the clone (a cell of the body gives its copy), null for a null entry or
+  // an object without image. Null, with `images` untouched, for a null or
+  // invalid body or no factory.
+  static VGTBody* Clone(VGTBody* body, VGTGeoFactory* factory, VGTYDNJournalList* journal,
+                        const VGTListPtrVGTIYDNObject& objects, VGTListPtrVGTIYDNObject& images);
+  // A clone of a valid body into its own factory, with its report into the
+  // journal (items of the journal type: the whole copy, then each laminar
+  // edge on its own, GetLaminarEdges). When both cell lists are given, the
+  // image of each listed cell is appended to `images` (not emptied first;
+  // null for a cell without image). Null without a journal, for a null or
+  // invalid body or one without factory, and when no clone was made.
+  static VGTBody* DeepCopy(VGTBody* body, VGTYDNJournalList* journal, int journalType, VGTListPtrVGTCell* cells,
+                           VGTListPtrVGTCell* images);
+
+  // The image of a valid body by the transformation, made by the modeler's
+  // transformation manager (mode 10) in the factory (the body's own when
+  // null): a new body on new cells. `images` is emptied and gets, for each
+  // entry of `objects`, its image (a cell of the body gives its image),
+  // null for a null entry or an object without image. Null, with `images`
+  // untouched, when the configuration, the body or the transformation is
+  // null, the body is invalid or in no factory.
+  static VGTBody* TransformBody(VGTSoftwareConfiguration* config, VGTBody* body,
+                                const VGTMathTransformation* transformation, const VGTListPtrVGTIYDNObject& objects,
+                                VGTListPtrVGTIYDNObject& images, VGTGeoFactory* factory = nullptr);
+  // The image of the body as above, in the manager's mode 50 when `mode50`
+  // is set, else 10; the body is not tested for validity. Null when the
+  // configuration, the body or the transformation is null, or there is no
+  // factory (neither given nor the body's).
+  static VGTBody* TransformBody(VGTSoftwareConfiguration* config, VGTBody* body,
+                                const VGTMathTransformation* transformation, VGTGeoFactory* factory,
+                                bool mode50 = false);
+
+  // A new body holding the domains of the bodies, in list order and each
+  // body's domain order, without any boolean: the domains are shared, not
+  // copied. The result is made in the factory of the first non-null body,
+  // of the kind of the first body that gives it a domain, and completed. A
+  // body of another factory is cloned into that factory first; the clone
+  // lends its domains and is removed afterwards (the domains stay with the
+  // result). Null entries are passed over; a domain that the modeler
+  // refuses is left out. A list of exactly one body gives a copy of it.
+  // Null for an empty list, a first non-null body in no factory, bodies
+  // without domains, or a result that cannot be made. The configuration is
+  // not used.
+  static VGTBody* Combine(VGTSoftwareConfiguration* config, VGTListPtrVGTBody& bodies);
+  // The combination of two bodies (first, second). With both given: their
+  // list combination; with `removeInputs`, both are then removed from their
+  // factories (flag 0), whether a result was made or not. With one given
+  // (the first looked at before the second) and `acceptOne`: that body
+  // itself when `removeInputs` is set (neither copied nor removed), else a
+  // copy of it. Otherwise null, and with `removeInputs` the given body is
+  // removed.
+  static VGTBody* Combine(VGTSoftwareConfiguration* config, VGTBody* first, VGTBody* second, bool removeInputs,
+                          bool acceptOne);
+  // A list of exactly one body in the application's performance mode
+  // (RZQUtTraceTime::ActivateFeatureSetPerformance): `result` gets that body
+  // itself, and the answer is false. Otherwise `result` gets the list
+  // combination (null when none was made) and the answer is true.
+  static bool Combine(VGTSoftwareConfiguration* config, VGTListPtrVGTBody& bodies, VGTBody*& result);
+
+  // Appends the body's laminar edges (RZQMoEdge::IsLaminar: those with
+  // exactly one face in the body), in the body's order of edges, to `edges`
+  // (not emptied first), and answers the list's size. 0, with the list
+  // untouched, for a null body, one that fails IsValidObject, or one in no
+  // factory.
+  static int GetLaminarEdges(VGTBody* body, VGTListPtrVGTCell& edges);
 };
 
 #endif

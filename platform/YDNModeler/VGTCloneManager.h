@@ -54,9 +54,11 @@ public:
   void Run();
 
   // The clone of an added object after Run, an object of the target (the
-  // target's, no reference for the caller); null for null, an object not
-  // added, one of a kind that is not cloned, one dead when Run ran, and
-  // before Run.
+  // target's, no reference for the caller). A cell of an added body that
+  // was not added itself answers its image in that body's clone (the
+  // first such body added). Null for null, an object neither added nor a
+  // cell of an added body, one of a kind that is not cloned, one dead when
+  // Run ran, an image that has died since, and before Run.
   VGTGeometry* ReadImage(VGTIYDNObject* object) const;
 
   // Writes into the journal what the run copied, one item of the type per
@@ -64,9 +66,11 @@ public:
   // last: for a body, the body and then each of its cells (in the body's
   // order, dimension 0 to 3); for a cell, a curve, a surface or a point,
   // the object. For every added object when `object` is null, else for that
-  // object only. The flag must be 1 (the items are active, as every new
+  // object only; a cell of an added body that was not added itself gets the
+  // one item of its own copy. The flag must be 1 (the items are active, as every new
   // item is). Answers the number of items written: 0 for a null journal,
-  // before Run, another flag, or an object with no image; pairs whose
+  // before Run, another flag, or an object with no image (one neither
+  // added nor a cell of an added body); pairs whose
   // source or image has died since are passed over.
   int Report(VGTYDNJournalList* journal, int type, VGTIYDNObject* object = nullptr, int flag = 1) const;
 

@@ -35,6 +35,19 @@ private:
   bool& m_deleted;
 };
 
+// A journal of the test's own, given back at the end of the test.
+struct RZQTestJournal
+{
+  RZQTestJournal() : list(new VGTYDNJournalList) {}
+  explicit RZQTestJournal(VGTYDNJournalList* given) : list(given) {}
+  ~RZQTestJournal() { list->Release(); }
+  RZQTestJournal(const RZQTestJournal&) = delete;
+  RZQTestJournal& operator=(const RZQTestJournal&) = delete;
+  VGTYDNJournalList* operator->() const { return list; }
+  operator VGTYDNJournalList*() const { return list; }
+  VGTYDNJournalList* list;
+};
+
 // Builds a journal from a text: blank-separated tokens, where
 //   n or n/t   an item numbered n (its info's number), of type t (21 when not
 //              given);

@@ -1,5 +1,7 @@
 #include "RZQTestShapes.h"
 
+#include <set>
+
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -8,12 +10,16 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 
 #include "VGTBody.h"
 #include "VGTCell.h"
+#include "VGTOCCTBridge.h"
 
 TopoDS_Shape RZQTestBox()
 {
@@ -73,3 +79,30 @@ TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes)
   return compound;
 }
 
+
+bool RZQTestShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second)
+{
+  TopTools_IndexedMapOfShape firstShapes, secondShapes;
+  TopExp::MapShapes(first, firstShapes);
+  TopExp::MapShapes(second, secondShapes);
+  std::set<const void*> tshapes;
+  for (int i = 1; i <= firstShapes.Extent(); ++i)
+    tshapes.insert(firstShapes(i).TShape().get());
+  for (int i = 1; i <= secondShapes.Extent(); ++i)
+    if (tshapes.count(secondShapes(i).TShape().get()))
+      return true;
+  return false;
+}
+
+GProp_GProps RZQTestProperties(VGTGeometry* object, int dimension)
+{
+  GProp_GProps properties;
+  const TopoDS_Shape shape = VGTShapeOf(object);
+  if (dimension == 3)
+    BRepGProp::VolumeProperties(shape, properties);
+  else if (dimension == 2)
+    BRepGProp::SurfaceProperties(shape, properties);
+  else
+    BRepGProp::LinearProperties(shape, properties);
+  return properties;
+}

@@ -7,7 +7,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include <GProp_GProps.hxx>
 #include <TopoDS_Shape.hxx>
+
+class VGTGeometry;
 
 // A box of 10 x 20 x 30 with a corner at the origin.
 TopoDS_Shape RZQTestBox();
@@ -26,6 +29,13 @@ TopoDS_Shape RZQTestSquareWire();
 TopoDS_Shape RZQTestOpenWire();
 // A compound of the shapes (null shapes are left out).
 TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes);
+
+// OCCT's global properties of the shape of a body or a cell, taken over its
+// volume (dimension 3), area (2) or length (other dimensions).
+GProp_GProps RZQTestProperties(VGTGeometry* object, int dimension);
+
+// Whether the two shapes have a TShape in common, at any depth.
+bool RZQTestShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second);
 
 
 #endif

@@ -4,19 +4,28 @@
 
 #include "RZQMoYDNContainer.h"
 
+#include <memory>
+
+#include "RZQMoEdge.h"
+#include "RZQMoGeometryUtilities.h"
+#include "RZQMoOperatorProtocol.h"
 #include "RZQMoYDNMessageKeys.h"
+#include "RZQUtTraceTime.h"
 #include "RZQUtDebugVariableBool.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
+#include "VGTCloneManager.h"
 #include "VGTDomain.h"
+#include "VGTEdge.h"
 #include "VGTGeometricType.h"
+#include "VGTHQWTopTools.h"
+#include "VGTTransfoManager.h"
 #include "VGTUnicodeString.h"
 #include "VGTWire.h"
+#include "VGTYDNJournal.h"
 #include "VGTYDNValidObject.h"
 #include "YDNTkCompatCtx.h"
 
-#include "RZQMoOperatorProtocol.h"
-#include "VGTHQWTopTools.h"
 #include "VGTTopData.h"
 #include "VGTYDNDynBoolean.h"
 #if __has_include("RZQMoBooleanTracker.h")
@@ -234,4 +243,286 @@ VGTBody_var RZQMoBody::CopyBody(const VGTBody_var& body)
       copy->Complete();
   });
   return VGTBody_var(copy);
+}
+
+// --- Copies, clones, transforms and combinations of bodies.
+
+namespace
+{
+// Appends the body's laminar edges, in the body's order of edges.
+void AppendLaminarEdges(VGTBody* body, VGTListPtrVGTCell& edges)
+{
+  VGTListPtrVGTCell all;
+  body->GetAllCells(all, 1);
+  for (VGTCell* cell : all)
+  {
+    if (RZQMoEdge::IsLaminar(dynamic_cast<VGTEdge*>(cell), body))
+      edges.Append(cell);
+  }
+}
+
+// The factory the copy goes to: the given one, else the body's.
+VGTGeoFactory* TargetOf(VGTBody* body, VGTGeoFactory* factory)
+{
+  return factory ? factory : RZQMoOperatorProtocol::FactoryOf(body);
+}
+
+// Inside the modeler's try context: makes a manager, adds the body, runs,
+// reads the body's image back and hands it to `then` when there is one. A
+// modeler error is dropped; the image read before it stands. The manager
+// stays in `manager` (null when it could not be made) for the images of
+// other objects.
+template <class Manager, class Make, class Then>
+VGTBody* RunOnBody(std::unique_ptr<Manager>& manager, Make&& make, VGTBody* body, Then&& then)
+{
+  VGTBody* image = nullptr;
+  YDNTkCompatCtx::Run([&] {
+    manager = make();
+    manager->Add(body);
+    manager->Run();
+    image = dynamic_cast<VGTBody*>(manager->ReadImage(body));
+    if (image)
+      then(*manager, image);
+  });
+  return image;
+}
+
+// `images` emptied, then the image of each object at its position: null
+// for a null object, for one without image, and when no manager was made.
+template <class Manager>
+void ImagesOf(const Manager* manager, const VGTListPtrVGTIYDNObject& objects, VGTListPtrVGTIYDNObject& images)
+{
+  images.RemoveAll();
+  for (VGTIYDNObject* object : objects)
+    images.Append(object && manager ? manager->ReadImage(object) : nullptr);
+}
+
+std::unique_ptr<VGTCloneManager> CloneManagerOn(VGTGeoFactory* target)
+{
+  return std::make_unique<VGTCloneManager>(target, VGTCloneManager::CopyType, nullptr);
+}
+
+// A copy of the body in its own factory, for the caller; null for a null
+// body or one that cannot be copied.
+VGTBody* CopyOfBody(VGTBody* body)
+{
+  return RZQMoBody::CopyBody(VGTBody_var(body));
+}
+
+void RemoveBody(VGTBody* body)
+{
+  VGTListPtrVGTBody bodies;
+  bodies.Append(body);
+  RZQMoGeometryUtilities::RemoveBodies(bodies);
+}
+}  // namespace
+
+VGTBody* RZQMoBody::CreateBody(VGTBody* body)
+{
+  return body ? VGTHQWTopTools::CreateBodyWithTheSameTypeOf(body, nullptr, 1) : nullptr;
+}
+
+VGTBody* RZQMoBody::Clone(VGTBody* body, VGTYDNJournalList* journal, VGTGeoFactory* factory, int journalType)
+{
+  if (!body)
+    return nullptr;
+  VGTGeoFactory* target = TargetOf(body, factory);
+  if (!target)
+    return nullptr;
+  // Gathered inside the try context: the cells of a removed body cannot be
+  // read.
+  VGTListPtrVGTCell laminar;
+  std::unique_ptr<VGTCloneManager> manager;
+  return RunOnBody(
+    manager,
+    [&] {
+      AppendLaminarEdges(body, laminar);
+      return CloneManagerOn(target);
+    },
+    body,
+    [&](VGTCloneManager& run, VGTBody*) {
+      if (!journal)
+        return;
+      run.Report(journal, journalType, nullptr, 1);
+      for (VGTCell* edge : laminar)
+        run.Report(journal, journalType, edge, 1);
+    });
+}
+
+VGTBody* RZQMoBody::Clone(VGTBody* body, VGTGeoFactory* factory, VGTYDNJournalList* journal,
+                          const VGTListPtrVGTIYDNObject& objects, VGTListPtrVGTIYDNObject& images)
+{
+  if (!IsValidObject(body))
+    return nullptr;
+  VGTGeoFactory* target = TargetOf(body, factory);
+  if (!target)
+    return nullptr;
+  std::unique_ptr<VGTCloneManager> manager;
+  VGTBody* clone = RunOnBody(manager, [&] { return CloneManagerOn(target); }, body, [&](VGTCloneManager& run, VGTBody*) {
+    if (journal)
+      run.Report(journal, VGTYDNJournal::Creation, nullptr, 1);
+  });
+  ImagesOf(manager.get(), objects, images);
+  return clone;
+}
+
+VGTBody* RZQMoBody::DeepCopy(VGTBody* body, VGTYDNJournalList* journal, int journalType, VGTListPtrVGTCell* cells,
+                             VGTListPtrVGTCell* images)
+{
+  if (!journal || !IsValidObject(body))
+    return nullptr;
+  VGTGeoFactory* target = RZQMoOperatorProtocol::FactoryOf(body);
+  if (!target)
+    return nullptr;
+  VGTListPtrVGTCell laminar;
+  GetLaminarEdges(body, laminar);
+  std::unique_ptr<VGTCloneManager> manager;
+  return RunOnBody(manager, [&] { return CloneManagerOn(target); }, body, [&](VGTCloneManager& run, VGTBody*) {
+    run.Report(journal, journalType, nullptr, 1);
+    for (VGTCell* edge : laminar)
+      run.Report(journal, journalType, edge, 1);
+    if (cells && images)
+    {
+      for (VGTCell* cell : *cells)
+        images->Append(dynamic_cast<VGTCell*>(run.ReadImage(cell)));
+    }
+  });
+}
+
+VGTBody* RZQMoBody::TransformBody(VGTSoftwareConfiguration* config, VGTBody* body,
+                                  const VGTMathTransformation* transformation, const VGTListPtrVGTIYDNObject& objects,
+                                  VGTListPtrVGTIYDNObject& images, VGTGeoFactory* factory)
+{
+  if (!transformation || !config || !IsValidObject(body) || !RZQMoOperatorProtocol::FactoryOf(body))
+    return nullptr;
+  VGTGeoFactory* target = TargetOf(body, factory);
+  std::unique_ptr<VGTTransfoManager> manager;
+  VGTBody* image = RunOnBody(
+    manager,
+    [&] {
+      return std::make_unique<VGTTransfoManager>(*transformation, target, VGTTransfoManager::PlainMode, config);
+    },
+    body, [](VGTTransfoManager&, VGTBody*) {});
+  ImagesOf(manager.get(), objects, images);
+  return image;
+}
+
+VGTBody* RZQMoBody::TransformBody(VGTSoftwareConfiguration* config, VGTBody* body,
+                                  const VGTMathTransformation* transformation, VGTGeoFactory* factory, bool mode50)
+{
+  if (!transformation || !body || !config)
+    return nullptr;
+  VGTGeoFactory* target = TargetOf(body, factory);
+  if (!target)
+    return nullptr;
+  const int mode = mode50 ? VGTTransfoManager::Mode50 : VGTTransfoManager::PlainMode;
+  std::unique_ptr<VGTTransfoManager> manager;
+  return RunOnBody(
+    manager, [&] { return std::make_unique<VGTTransfoManager>(*transformation, target, mode, config); }, body,
+    [](VGTTransfoManager&, VGTBody*) {});
+}
+
+VGTBody* RZQMoBody::Combine(VGTSoftwareConfiguration*, VGTListPtrVGTBody& bodies)
+{
+  if (bodies.Size() == 1)
+    return CopyOfBody(bodies[1]);
+  VGTGeoFactory* target = nullptr;
+  for (VGTBody* body : bodies)
+  {
+    if (body)
+    {
+      target = RZQMoOperatorProtocol::FactoryOf(body);
+      if (!target)
+        return nullptr;
+      break;
+    }
+  }
+  if (!target)
+    return nullptr;
+
+  VGTListPtrVGTBody clones;
+  VGTBody* result = nullptr;
+  bool made = true;
+  for (int b = 1; b <= bodies.Size() && made; ++b)
+  {
+    VGTBody* source = bodies[b];
+    if (!source)
+      continue;
+    if (RZQMoOperatorProtocol::FactoryOf(source) != target)
+    {
+      // A body whose clone fails lends its own domains, which the modeler
+      // then refuses one by one.
+      if (VGTBody* clone = Clone(source, nullptr, target, VGTYDNJournal::Creation))
+      {
+        clones.Append(clone);
+        source = clone;
+      }
+    }
+    const int count = source->GetNbDomains();
+    for (int i = 1; i <= count; ++i)
+    {
+      VGTDomain* domain = source->GetDomain(i);
+      if (!result)
+      {
+        // In the target factory even when the first body that gives a
+        // domain could not be cloned into it.
+        result = VGTHQWTopTools::CreateBodyWithTheSameTypeOf(source, target, 1);
+        if (!result)
+        {
+          made = false;
+          break;
+        }
+      }
+      YDNTkCompatCtx::Run([&] { result->AddDomain(domain, 3); });
+    }
+  }
+  // A body that cannot be completed is no result: it would fail every
+  // validity test of its caller.
+  if (result && !YDNTkCompatCtx::Run([&] { result->Complete(); }))
+  {
+    RemoveBody(result);
+    result = nullptr;
+  }
+  RZQMoGeometryUtilities::RemoveBodies(clones);
+  return result;
+}
+
+VGTBody* RZQMoBody::Combine(VGTSoftwareConfiguration* config, VGTBody* first, VGTBody* second, bool removeInputs,
+                            bool acceptOne)
+{
+  if (first && second)
+  {
+    VGTListPtrVGTBody both;
+    both.Append(first);
+    both.Append(second);
+    VGTBody* result = Combine(config, both);
+    if (removeInputs)
+      RZQMoGeometryUtilities::RemoveBodies(both);
+    return result;
+  }
+  VGTBody* given = first ? first : second;
+  if (given && acceptOne)
+    return removeInputs ? given : CopyOfBody(given);
+  if (given && removeInputs)
+    RemoveBody(given);
+  return nullptr;
+}
+
+bool RZQMoBody::Combine(VGTSoftwareConfiguration* config, VGTListPtrVGTBody& bodies, VGTBody*& result)
+{
+  if (bodies.Size() == 1 && RZQUtTraceTime::ActivateFeatureSetPerformance())
+  {
+    result = bodies[1];
+    return false;
+  }
+  result = Combine(config, bodies);
+  return true;
+}
+
+int RZQMoBody::GetLaminarEdges(VGTBody* body, VGTListPtrVGTCell& edges)
+{
+  if (!IsValidObject(body) || !RZQMoOperatorProtocol::FactoryOf(body))
+    return 0;
+  AppendLaminarEdges(body, edges);
+  return edges.Size();
 }

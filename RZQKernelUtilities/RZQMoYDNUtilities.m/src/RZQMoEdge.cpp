@@ -3,7 +3,10 @@
 #include "RZQMoEdge.h"
 
 #include "RZQMoYDNContainer.h"
+#include "VGTBody.h"
 #include "VGTEdge.h"
+#include "VGTFace.h"
+#include "YDNTkCompatCtx.h"
 
 int RZQMoEdge::Save(VGTListPtrVGTEdge& objects, const char* path)
 {
@@ -15,4 +18,20 @@ int RZQMoEdge::Save(VGTEdge* object, const char* path)
   VGTListPtrVGTEdge objects;
   objects.Append(object);
   return RZQMoYDNContainer::SaveList(objects, path);
+}
+
+unsigned char RZQMoEdge::IsLaminar(VGTEdge* edge, VGTBody* body, VGTListPtrVGTCell* faces)
+{
+  if (!edge || !body)
+    return 0;
+  VGTListPtrVGTFace edgeFaces;
+  if (!YDNTkCompatCtx::Run([&] { body->GetEdgeFaces(edge, edgeFaces); }))
+    return 0;
+  if (faces)
+  {
+    faces->RemoveAll();
+    for (VGTFace* face : edgeFaces)
+      faces->Append(face);
+  }
+  return edgeFaces.Size() == 1 ? 1 : 0;
 }
