@@ -1,0 +1,165 @@
+// The library's boolean of two bodies with a journal (RZQMoBody::Boolean:
+// validation, the modeler's dynamic boolean operator, the result read into
+// the factory and the journal written from OCCT's history) against the
+// plain OCCT non-destructive fuse of the same shapes, for two boxes and for
+// two plates drilled with a grid of holes. OCCT's fuse in its parallel mode
+// runs beside them: the operator stays serial unless that is faster. The
+// layer's own share (the result read into the factory and the journal
+// written, on one OCCT fuse made beforehand) is measured on its own too,
+// since it is small against the fuse and the machine's noise.
+#include <benchmark/benchmark.h>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <TopTools_ListOfShape.hxx>
+
+#include "RZQMoBody.h"
+#include "VGTBody.h"
+#include "VGTGeoFactory.h"
+#include "VGTOCCTBridge.h"
+#include "VGTSoftwareConfiguration.h"
+#include "VGTTopData.h"
+#include "VGTYDNHistoryWriter.hxx"
+#include "VGTYDNJournalList.h"
+
+namespace
+{
+// A plate of 100 x 100 x 10 with a grid of n x n through holes of radius
+// 1.5 (n * n + 6 faces), moved by the vector.
+TopoDS_Shape DrilledPlate(int n, const gp_Vec& moved)
+{
+  const TopoDS_Shape plate = BRepPrimAPI_MakeBox(100.0, 100.0, 10.0).Shape();
+  TopTools_ListOfShape holes;
+  const double step = 100.0 / (n + 1);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      holes.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(i * step, j * step, -1.0), gp::DZ()), 1.5, 12.0).Shape());
+  TopTools_ListOfShape arguments;
+  arguments.Append(plate);
+  BRepAlgoAPI_Cut drill;
+  drill.SetArguments(arguments);
+  drill.SetTools(holes);
+  drill.Build();
+  gp_Trsf move;
+  move.SetTranslation(moved);
+  return BRepBuilderAPI_Transform(drill.Shape(), move, true).Shape();
+}
+
+// The pairs of shapes fused: two 10-cubes, the second moved by (5, 5, 5);
+// two plates with 15 x 15 holes each (231 faces), the second moved by half
+// a grid step in x and y and by half its thickness in z, so that its holes
+// pass between the first's and every hole wall crosses the other plate.
+void MakeShapes(int which, TopoDS_Shape& first, TopoDS_Shape& second)
+{
+  if (which == 0)
+  {
+    first = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(10, 10, 10)).Shape();
+    second = BRepPrimAPI_MakeBox(gp_Pnt(5, 5, 5), gp_Pnt(15, 15, 15)).Shape();
+  }
+  else
+  {
+    first = DrilledPlate(15, gp_Vec(0, 0, 0));
+    second = DrilledPlate(15, gp_Vec(50.0 / 16.0, 50.0 / 16.0, 5.0));
+  }
+}
+
+const char* NameOf(int which)
+{
+  return which == 0 ? "boxes" : "drilled plates";
+}
+
+void OcctFuse(benchmark::State& state, bool parallel)
+{
+  TopoDS_Shape first, second;
+  MakeShapes(static_cast<int>(state.range(0)), first, second);
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(first);
+  tools.Append(second);
+  for (auto _ : state)
+  {
+    BRepAlgoAPI_Fuse fuse;
+    fuse.SetArguments(arguments);
+    fuse.SetTools(tools);
+    fuse.SetNonDestructive(Standard_True);
+    fuse.SetRunParallel(parallel);
+    fuse.Build();
+    benchmark::DoNotOptimize(fuse.Shape());
+  }
+  state.SetLabel(NameOf(static_cast<int>(state.range(0))));
+}
+}  // namespace
+
+static void BM_RZQMoBody_Boolean_Union_WithJournal(benchmark::State& state)
+{
+  TopoDS_Shape firstShape, secondShape;
+  MakeShapes(static_cast<int>(state.range(0)), firstShape, secondShape);
+  VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
+  VGTSoftwareConfiguration* config = VGTCreateSoftwareConfiguration();
+  VGTBody* first = VGTMakeBodyFromShape(factory, firstShape);
+  VGTBody* second = VGTMakeBodyFromShape(factory, secondShape);
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    VGTYDNJournalList* journal = new VGTYDNJournalList(config);
+    VGTTopData context(config, journal);
+    journal->Release();
+    state.ResumeTiming();
+
+    VGTBody* result = RZQMoBody::Boolean(&context, first, second, VGTDynUnion);
+    // The boolean tracker's run is measured here: give RZQMoBody::Boolean a
+    // tracker as its last argument.
+    benchmark::DoNotOptimize(result);
+
+    state.PauseTiming();
+    factory->Remove(result, 1);
+    context.SetJournal(nullptr);
+    state.ResumeTiming();
+  }
+  state.SetLabel(NameOf(static_cast<int>(state.range(0))));
+  config->Release();
+  VGTCloseYDNContainer(factory);
+}
+BENCHMARK(BM_RZQMoBody_Boolean_Union_WithJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_OCCT_Fuse_NonDestructive(benchmark::State& state)
+{
+  OcctFuse(state, false);
+}
+BENCHMARK(BM_OCCT_Fuse_NonDestructive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_OCCT_Fuse_NonDestructive_Parallel(benchmark::State& state)
+{
+  OcctFuse(state, true);
+}
+BENCHMARK(BM_OCCT_Fuse_NonDestructive_Parallel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_Layer_ReadResultAndWriteJournal(benchmark::State& state)
+{
+  TopoDS_Shape firstShape, secondShape;
+  MakeShapes(static_cast<int>(state.range(0)), firstShape, secondShape);
+  VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
+  VGTBody* first = VGTMakeBodyFromShape(factory, firstShape);
+  VGTBody* second = VGTMakeBodyFromShape(factory, secondShape);
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(VGTShapeOf(first));
+  tools.Append(VGTShapeOf(second));
+  BRepAlgoAPI_Fuse fuse;
+  fuse.SetArguments(arguments);
+  fuse.SetTools(tools);
+  fuse.SetNonDestructive(Standard_True);
+  fuse.Build();
+  for (auto _ : state)
+  {
+    VGTYDNJournalList* journal = new VGTYDNJournalList;
+    VGTBody* result = VGTMakeBodyFromShape(factory, fuse.Shape());
+    benchmark::DoNotOptimize(VGTYDNHistoryWriter::Write(journal, {first, second}, result, fuse.History().get()));
+    journal->Release();
+    factory->Remove(result, 1);
+  }
+  state.SetLabel(NameOf(static_cast<int>(state.range(0))));
+  VGTCloseYDNContainer(factory);
+}
+BENCHMARK(BM_Layer_ReadResultAndWriteJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
