@@ -48,27 +48,28 @@ TopoDS_Shape DrilledPlate(int n, const gp_Vec& moved)
   return BRepBuilderAPI_Transform(drill.Shape(), move, true).Shape();
 }
 
-// The pairs of shapes fused: two 10-cubes, the second moved by (5, 5, 5);
-// two plates with 15 x 15 holes each (231 faces), the second moved by half
-// a grid step in x and y and by half its thickness in z, so that its holes
-// pass between the first's and every hole wall crosses the other plate.
-void MakeShapes(int which, TopoDS_Shape& first, TopoDS_Shape& second)
+// The pairs of shapes fused, by the benchmark's argument n: for 0, two
+// 10-cubes, the second moved by (5, 5, 5); otherwise two plates with n x n
+// holes each (15 x 15: 231 faces), the second moved by half a grid step in
+// x and y and by half its thickness in z, so that its holes pass between
+// the first's and every hole wall crosses the other plate.
+void MakeShapes(int n, TopoDS_Shape& first, TopoDS_Shape& second)
 {
-  if (which == 0)
+  if (n == 0)
   {
     first = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(10, 10, 10)).Shape();
     second = BRepPrimAPI_MakeBox(gp_Pnt(5, 5, 5), gp_Pnt(15, 15, 15)).Shape();
   }
   else
   {
-    first = DrilledPlate(15, gp_Vec(0, 0, 0));
-    second = DrilledPlate(15, gp_Vec(50.0 / 16.0, 50.0 / 16.0, 5.0));
+    first = DrilledPlate(n, gp_Vec(0, 0, 0));
+    second = DrilledPlate(n, gp_Vec(50.0 / (n + 1), 50.0 / (n + 1), 5.0));
   }
 }
 
-const char* NameOf(int which)
+const char* NameOf(int n)
 {
-  return which == 0 ? "boxes" : "drilled plates";
+  return n == 0 ? "boxes" : "drilled plates";
 }
 
 void OcctFuse(benchmark::State& state, bool parallel)
@@ -122,19 +123,19 @@ static void BM_RZQMoBody_Boolean_Union_WithJournal(benchmark::State& state)
   config->Release();
   VGTCloseYDNContainer(factory);
 }
-BENCHMARK(BM_RZQMoBody_Boolean_Union_WithJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RZQMoBody_Boolean_Union_WithJournal)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond);
 
 static void BM_OCCT_Fuse_NonDestructive(benchmark::State& state)
 {
   OcctFuse(state, false);
 }
-BENCHMARK(BM_OCCT_Fuse_NonDestructive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OCCT_Fuse_NonDestructive)->Arg(0)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
 static void BM_OCCT_Fuse_NonDestructive_Parallel(benchmark::State& state)
 {
   OcctFuse(state, true);
 }
-BENCHMARK(BM_OCCT_Fuse_NonDestructive_Parallel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OCCT_Fuse_NonDestructive_Parallel)->Arg(0)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
 static void BM_Layer_ReadResultAndWriteJournal(benchmark::State& state)
 {
@@ -162,4 +163,4 @@ static void BM_Layer_ReadResultAndWriteJournal(benchmark::State& state)
   state.SetLabel(NameOf(static_cast<int>(state.range(0))));
   VGTCloseYDNContainer(factory);
 }
-BENCHMARK(BM_Layer_ReadResultAndWriteJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Layer_ReadResultAndWriteJournal)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond);

@@ -232,6 +232,8 @@ TEST_F(HistoryWriterTest, SplitFacesOfTheCubeGoToTheirTwoPiecesAndKeptFacesToThe
       EXPECT_TRUE(result->Contains(piece));
       EXPECT_FALSE(first->Contains(piece));
       EXPECT_TRUE(RZQTestFaceLiesOn(piece, face));
+      // The provenance check tells a wrong parent: the neighbouring face.
+      EXPECT_FALSE(RZQTestFaceLiesOn(piece, FaceAt(first, 1, 0.0)));
     }
   }
   for (double y : {0.0, 10.0})
