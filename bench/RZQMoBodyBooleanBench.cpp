@@ -72,21 +72,27 @@ const char* NameOf(int n)
   return n == 0 ? "boxes" : "drilled plates";
 }
 
+// OCCT's plain non-destructive fuse.
+void BuildFuse(BRepAlgoAPI_Fuse& fuse, const TopoDS_Shape& first, const TopoDS_Shape& second, bool parallel)
+{
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(first);
+  tools.Append(second);
+  fuse.SetArguments(arguments);
+  fuse.SetTools(tools);
+  fuse.SetNonDestructive(Standard_True);
+  fuse.SetRunParallel(parallel);
+  fuse.Build();
+}
+
 void OcctFuse(benchmark::State& state, bool parallel)
 {
   TopoDS_Shape first, second;
   MakeShapes(static_cast<int>(state.range(0)), first, second);
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(first);
-  tools.Append(second);
   for (auto _ : state)
   {
     BRepAlgoAPI_Fuse fuse;
-    fuse.SetArguments(arguments);
-    fuse.SetTools(tools);
-    fuse.SetNonDestructive(Standard_True);
-    fuse.SetRunParallel(parallel);
-    fuse.Build();
+    BuildFuse(fuse, first, second, parallel);
     benchmark::DoNotOptimize(fuse.Shape());
   }
   state.SetLabel(NameOf(static_cast<int>(state.range(0))));
@@ -144,14 +150,8 @@ static void BM_Layer_ReadResultAndWriteJournal(benchmark::State& state)
   VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
   VGTBody* first = VGTMakeBodyFromShape(factory, firstShape);
   VGTBody* second = VGTMakeBodyFromShape(factory, secondShape);
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(VGTShapeOf(first));
-  tools.Append(VGTShapeOf(second));
   BRepAlgoAPI_Fuse fuse;
-  fuse.SetArguments(arguments);
-  fuse.SetTools(tools);
-  fuse.SetNonDestructive(Standard_True);
-  fuse.Build();
+  BuildFuse(fuse, VGTShapeOf(first), VGTShapeOf(second), false);
   for (auto _ : state)
   {
     VGTYDNJournalList* journal = new VGTYDNJournalList;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <BRepAlgoAPI_Cut.hxx>
-#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -177,14 +176,8 @@ TEST_F(DynBooleanTest, LargeInputsGiveWhatOCCTsSerialFuseGives)
   VGTBody* plate = VGTMakeBodyFromShape(factory, DrilledPlate(gp_Vec(0, 0, 0)));
   VGTBody* other = VGTMakeBodyFromShape(factory, DrilledPlate(gp_Vec(6.25, 6.25, 5)));
   ASSERT_EQ(110u, RZQTestCellsOf(plate, 2).size() + RZQTestCellsOf(other, 2).size());
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(VGTShapeOf(plate));
-  tools.Append(VGTShapeOf(other));
   BRepAlgoAPI_Fuse serial;
-  serial.SetArguments(arguments);
-  serial.SetTools(tools);
-  serial.SetNonDestructive(Standard_True);
-  serial.Build();
+  RZQTestBuildFuse(serial, VGTShapeOf(plate), VGTShapeOf(other));
   ASSERT_TRUE(serial.IsDone());
   GProp_GProps expected;
   BRepGProp::VolumeProperties(serial.Shape(), expected);

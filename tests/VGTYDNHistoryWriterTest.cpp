@@ -60,14 +60,8 @@ protected:
   {
     first = VGTMakeBodyFromShape(factory, a.Shape());
     second = VGTMakeBodyFromShape(factory, b.Shape());
-    TopTools_ListOfShape arguments, tools;
-    arguments.Append(VGTShapeOf(first));
-    tools.Append(VGTShapeOf(second));
     BRepAlgoAPI_Fuse fuse;
-    fuse.SetArguments(arguments);
-    fuse.SetTools(tools);
-    fuse.SetNonDestructive(Standard_True);
-    fuse.Build();
+    RZQTestBuildFuse(fuse, VGTShapeOf(first), VGTShapeOf(second));
     ASSERT_TRUE(fuse.IsDone());
     result = VGTMakeBodyFromShape(factory, fuse.Shape());
     journal = new VGTYDNJournalList;

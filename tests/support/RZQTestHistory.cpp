@@ -63,6 +63,17 @@ TopoDS_Shape RZQTestCuboid(double x0, double y0, double z0, double x1, double y1
   return BRepPrimAPI_MakeBox(gp_Pnt(x0, y0, z0), gp_Pnt(x1, y1, z1)).Shape();
 }
 
+void RZQTestBuildFuse(BRepAlgoAPI_Fuse& fuse, const TopoDS_Shape& first, const TopoDS_Shape& second)
+{
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(first);
+  tools.Append(second);
+  fuse.SetArguments(arguments);
+  fuse.SetTools(tools);
+  fuse.SetNonDestructive(Standard_True);
+  fuse.Build();
+}
+
 double RZQTestVolume(VGTBody* body)
 {
   GProp_GProps properties;

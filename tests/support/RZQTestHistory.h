@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <TopoDS_Shape.hxx>
 
 class VGTBody;
@@ -18,6 +19,8 @@ class VGTYDNJournalList;
 
 // A box between two opposite corners.
 TopoDS_Shape RZQTestCuboid(double x0, double y0, double z0, double x1, double y1, double z1);
+// Builds OCCT's non-destructive fuse of the two shapes (serial).
+void RZQTestBuildFuse(BRepAlgoAPI_Fuse& fuse, const TopoDS_Shape& first, const TopoDS_Shape& second);
 // The volume of a body's shape.
 double RZQTestVolume(VGTBody* body);
 
