@@ -3,18 +3,11 @@
 #include <set>
 #include <unordered_map>
 
-#include <BRepAdaptor_Curve.hxx>
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
-#include <GeomAPI_ProjectPointOnSurf.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 
+#include "RZQTestProvenance.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTGeometricType.h"
@@ -100,36 +93,7 @@ bool RZQTestFaceLiesOn(VGTCell* piece, VGTCell* parent, double tolerance)
   if (pieceShape.IsNull() || parentShape.IsNull() || pieceShape.ShapeType() != TopAbs_FACE ||
       parentShape.ShapeType() != TopAbs_FACE)
     return false;
-  const TopoDS_Face face = TopoDS::Face(pieceShape);
-  const Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(parentShape));
-  auto onParent = [&](const gp_Pnt& point) {
-    GeomAPI_ProjectPointOnSurf projection(point, surface);
-    return projection.NbPoints() > 0 && projection.LowerDistance() <= tolerance;
-  };
-  // The middle of every edge of the piece, then a grid over its parameter
-  // box kept to the points inside it (a thin piece may hold none).
-  int checked = 0;
-  for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next(), ++checked)
-  {
-    const BRepAdaptor_Curve curve(TopoDS::Edge(edges.Current()));
-    if (!onParent(curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()))))
-      return false;
-  }
-  double u0, u1, v0, v1;
-  BRepTools::UVBounds(face, u0, u1, v0, v1);
-  const BRepAdaptor_Surface pieceSurface(face);
-  constexpr int Steps = 12;
-  for (int i = 1; i < Steps; ++i)
-    for (int j = 1; j < Steps; ++j)
-    {
-      const gp_Pnt2d uv(u0 + (u1 - u0) * i / Steps, v0 + (v1 - v0) * j / Steps);
-      if (BRepClass_FaceClassifier(face, uv, 1.0e-7).State() != TopAbs_IN)
-        continue;
-      ++checked;
-      if (!onParent(pieceSurface.Value(uv.X(), uv.Y())))
-        return false;
-    }
-  return checked > 0;
+  return RZQTestLiesOn(piece, parent, tolerance);
 }
 
 std::string RZQTestCheckJournalAccounts(const VGTYDNJournalList* journal, const std::vector<VGTBody*>& inputs,

@@ -31,11 +31,9 @@ double RZQTestVolume(VGTBody* body);
 using RZQTestItemCensus = std::map<std::pair<int, int>, int>;
 RZQTestItemCensus RZQTestCountItems(const VGTYDNJournalList* journal);
 
-// The provenance check: whether the result face lies on the surface of the
-// input face it is said to come from. The middle of each of its edges and
-// points spread over its inside must lie within `tolerance` of the input
-// face's surface (so a journal that names the wrong parent fails even when
-// the counts agree).
+// The provenance check on faces (RZQTestLiesOn): whether the result face
+// lies on the surface of the input face it is said to come from, so that a
+// journal that names the wrong parent fails even when the counts agree.
 bool RZQTestFaceLiesOn(VGTCell* piece, VGTCell* parent, double tolerance = 0.001);
 
 // What the journal of an operation from `inputs` to `result` must account

@@ -15,6 +15,7 @@
 #include "VGTYDNValidObject.h"
 #include "YDNTkCompatCtx.h"
 
+#include "RZQMoBooleanTracker.h"
 #include "RZQMoOperatorProtocol.h"
 #include "VGTHQWTopTools.h"
 #include "VGTTopData.h"
@@ -22,10 +23,6 @@
 
 #include <algorithm>
 #include <vector>
-#if __has_include("RZQMoBooleanTracker.h")
-#include "RZQMoBooleanTracker.h"
-#define RZQ_HAS_BOOLEAN_TRACKER 1
-#endif
 
 static const VGTUnicodeString sDebugVolatile("DebugVolatile");
 
@@ -212,12 +209,8 @@ VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTBody* first, VGTBody* second
       if (result && (result == first || result == second))
         result = CopyBody(result);
     });
-#ifdef RZQ_HAS_BOOLEAN_TRACKER
   if (tracker)
     tracker->Run(context->GetJournal(), first, second, result);
-#else
-  (void)tracker;
-#endif
   return result;
 }
 

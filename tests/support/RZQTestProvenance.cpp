@@ -1,0 +1,144 @@
+#include "RZQTestProvenance.h"
+
+#include <sstream>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <TopoDS.hxx>
+#include <gp_Pnt2d.hxx>
+
+#include "VGTCell.h"
+#include "VGTOCCTBridge.h"
+
+namespace
+{
+// Points of the shape: inside a face on a 7 x 7 grid of its parameter box
+// (the face's vertices when no grid point is inside), along an edge, or a
+// vertex's point.
+std::vector<gp_Pnt> SamplePoints(const TopoDS_Shape& shape)
+{
+  std::vector<gp_Pnt> points;
+  const int n = 7;
+  switch (shape.ShapeType())
+  {
+  case TopAbs_FACE:
+  {
+    const TopoDS_Face& face = TopoDS::Face(shape);
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    BRepAdaptor_Surface surface(face);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+      {
+        const gp_Pnt2d uv(u0 + (u1 - u0) * i / (n + 1), v0 + (v1 - v0) * j / (n + 1));
+        BRepClass_FaceClassifier classifier(face, uv, 1e-7);
+        if (classifier.State() == TopAbs_IN)
+          points.push_back(surface.Value(uv.X(), uv.Y()));
+      }
+    if (points.empty())
+      for (TopExp_Explorer it(face, TopAbs_VERTEX); it.More(); it.Next())
+        points.push_back(BRep_Tool::Pnt(TopoDS::Vertex(it.Current())));
+    break;
+  }
+  case TopAbs_EDGE:
+  {
+    BRepAdaptor_Curve curve(TopoDS::Edge(shape));
+    for (int i = 0; i <= n; ++i)
+      points.push_back(curve.Value(curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * i / n));
+    break;
+  }
+  case TopAbs_VERTEX:
+    points.push_back(BRep_Tool::Pnt(TopoDS::Vertex(shape)));
+    break;
+  default:
+    break;
+  }
+  return points;
+}
+
+// The distance of the point to the source's geometry; a negative value when
+// it cannot be measured.
+double DistanceTo(const gp_Pnt& point, const TopoDS_Shape& source)
+{
+  switch (source.ShapeType())
+  {
+  case TopAbs_FACE:
+  {
+    GeomAPI_ProjectPointOnSurf projection(point, BRep_Tool::Surface(TopoDS::Face(source)));
+    return projection.NbPoints() > 0 ? projection.LowerDistance() : -1.0;
+  }
+  case TopAbs_EDGE:
+  {
+    double first, last;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(source), first, last);
+    if (curve.IsNull())
+      return -1.0;
+    GeomAPI_ProjectPointOnCurve projection(point, curve);
+    return projection.NbPoints() > 0 ? projection.LowerDistance() : -1.0;
+  }
+  case TopAbs_VERTEX:
+    return point.Distance(BRep_Tool::Pnt(TopoDS::Vertex(source)));
+  default:
+    return -1.0;
+  }
+}
+}  // namespace
+
+::testing::AssertionResult RZQTestLiesOn(VGTCell* cell, VGTCell* source, double tolerance)
+{
+  if (!cell || !source)
+    return ::testing::AssertionFailure() << "a null cell";
+  const TopoDS_Shape shape = VGTShapeOf(cell);
+  const TopoDS_Shape from = VGTShapeOf(source);
+  const std::vector<gp_Pnt> points = SamplePoints(shape);
+  if (points.empty() || from.IsNull())
+    return ::testing::AssertionFailure() << "cell #" << cell->GetTag() << " or #" << source->GetTag()
+                                         << " has no geometry to compare";
+  double worst = 0.0;
+  gp_Pnt where = points.front();
+  for (const gp_Pnt& point : points)
+  {
+    const double distance = DistanceTo(point, from);
+    if (distance < 0.0)
+      return ::testing::AssertionFailure() << "no distance from cell #" << cell->GetTag() << " to #"
+                                           << source->GetTag();
+    if (distance > worst)
+    {
+      worst = distance;
+      where = point;
+    }
+  }
+  if (worst > tolerance)
+    return ::testing::AssertionFailure() << "cell #" << cell->GetTag() << " is " << worst << " away from #"
+                                         << source->GetTag() << " at (" << where.X() << ", " << where.Y() << ", "
+                                         << where.Z() << ")";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult RZQTestProvenanceHolds(const std::vector<VGTCell*>& sources,
+                                                  const std::function<std::vector<VGTCell*>(VGTCell*)>& attributed,
+                                                  int atLeast, double tolerance)
+{
+  std::ostringstream wrong;
+  int claims = 0;
+  for (VGTCell* source : sources)
+  {
+    for (VGTCell* cell : attributed(source))
+    {
+      ++claims;
+      const ::testing::AssertionResult lies = RZQTestLiesOn(cell, source, tolerance);
+      if (!lies)
+        wrong << "\n  " << lies.message();
+    }
+  }
+  if (claims < atLeast)
+    wrong << "\n  only " << claims << " cells attributed, fewer than " << atLeast;
+  if (!wrong.str().empty())
+    return ::testing::AssertionFailure() << "wrong provenance:" << wrong.str();
+  return ::testing::AssertionSuccess() << claims << " claims hold";
+}
