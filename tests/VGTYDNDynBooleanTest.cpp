@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -97,6 +98,11 @@ struct VolumeCase
   double volume;
   int faces;
 };
+
+void PrintTo(const VolumeCase& c, std::ostream* out)
+{
+  *out << "type " << c.type;
+}
 
 class DynBooleanVolumeTest : public DynBooleanTest, public ::testing::WithParamInterface<VolumeCase>
 {

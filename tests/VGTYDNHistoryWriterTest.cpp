@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <ostream>
 #include <vector>
 
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -189,6 +190,11 @@ const FuseCase FuseCases[] = {
     {{Deletion, Volume}, 2},
     {{Creation, Volume}, 1}}},
 };
+
+void PrintTo(const FuseCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
 
 class HistoryWriterFuseTest : public HistoryWriterTest, public ::testing::WithParamInterface<FuseCase>
 {
