@@ -1,13 +1,22 @@
-// The library's boolean of two bodies with a journal (RZQMoBody::Boolean:
-// validation, the modeler's dynamic boolean operator, the result read into
-// the factory and the journal written from OCCT's history) against the
+// The library's boolean of two bodies with a journal, and with a journal
+// and a tracker (RZQMoBody::Boolean: validation, the modeler's dynamic
+// boolean operator, the result read into the factory, the journal written
+// from OCCT's history, the boolean tracker filled from it) against the
 // plain OCCT non-destructive fuse of the same shapes, for two boxes and for
 // two plates drilled with a grid of holes. OCCT's fuse in its parallel mode
 // runs beside them: the operator stays serial unless that is faster. The
 // layer's own share (the result read into the factory and the journal
 // written, on one OCCT fuse made beforehand) is measured on its own too,
-// since it is small against the fuse and the machine's noise.
+// since it is small against the fuse and the machine's noise; and, for the
+// same reason, one benchmark runs the library's call (journal and tracker)
+// and OCCT's fuse in turn within each iteration and reports the median of
+// their per-iteration ratios (counter "ratio"), which the machine's drifts
+// in load do not bias.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -17,6 +26,7 @@
 #include <TopTools_ListOfShape.hxx>
 
 #include "RZQMoBody.h"
+#include "RZQMoBooleanTracker.h"
 #include "VGTBody.h"
 #include "VGTGeoFactory.h"
 #include "VGTOCCTBridge.h"
@@ -99,7 +109,7 @@ void OcctFuse(benchmark::State& state, bool parallel)
 }
 }  // namespace
 
-static void BM_RZQMoBody_Boolean_Union_WithJournal(benchmark::State& state)
+static void LibraryUnion(benchmark::State& state, RZQMoBooleanTracker* tracker)
 {
   TopoDS_Shape firstShape, secondShape;
   MakeShapes(static_cast<int>(state.range(0)), firstShape, secondShape);
@@ -115,9 +125,7 @@ static void BM_RZQMoBody_Boolean_Union_WithJournal(benchmark::State& state)
     journal->Release();
     state.ResumeTiming();
 
-    VGTBody* result = RZQMoBody::Boolean(&context, first, second, VGTDynUnion);
-    // The boolean tracker's run is measured here: give RZQMoBody::Boolean a
-    // tracker as its last argument.
+    VGTBody* result = RZQMoBody::Boolean(&context, first, second, VGTDynUnion, tracker);
     benchmark::DoNotOptimize(result);
 
     state.PauseTiming();
@@ -129,7 +137,19 @@ static void BM_RZQMoBody_Boolean_Union_WithJournal(benchmark::State& state)
   config->Release();
   VGTCloseYDNContainer(factory);
 }
+
+static void BM_RZQMoBody_Boolean_Union_WithJournal(benchmark::State& state)
+{
+  LibraryUnion(state, nullptr);
+}
 BENCHMARK(BM_RZQMoBody_Boolean_Union_WithJournal)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond);
+
+static void BM_RZQMoBody_Boolean_Union_WithJournalAndTracker(benchmark::State& state)
+{
+  RZQMoBooleanTracker tracker;
+  LibraryUnion(state, &tracker);
+}
+BENCHMARK(BM_RZQMoBody_Boolean_Union_WithJournalAndTracker)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond);
 
 static void BM_OCCT_Fuse_NonDestructive(benchmark::State& state)
 {
@@ -164,3 +184,52 @@ static void BM_Layer_ReadResultAndWriteJournal(benchmark::State& state)
   VGTCloseYDNContainer(factory);
 }
 BENCHMARK(BM_Layer_ReadResultAndWriteJournal)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond);
+
+static void BM_Paired_LibraryWithTrackerOverOCCT(benchmark::State& state)
+{
+  TopoDS_Shape firstShape, secondShape;
+  MakeShapes(static_cast<int>(state.range(0)), firstShape, secondShape);
+  VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
+  VGTSoftwareConfiguration* config = VGTCreateSoftwareConfiguration();
+  VGTBody* first = VGTMakeBodyFromShape(factory, firstShape);
+  VGTBody* second = VGTMakeBodyFromShape(factory, secondShape);
+  // The library runs OCCT's parallel mode from 100 faces: the plain fuse
+  // beside it runs in the same mode.
+  const bool parallel = state.range(0) != 0;
+  RZQMoBooleanTracker tracker;
+  std::vector<double> ratios;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state)
+  {
+    VGTYDNJournalList* journal = new VGTYDNJournalList(config);
+    VGTTopData context(config, journal);
+    journal->Release();
+    double library = 0.0, occt = 0.0;
+    for (int turn = 0; turn < 2; ++turn)
+    {
+      const Clock::time_point start = Clock::now();
+      if ((turn == 0) == (ratios.size() % 2 == 0))
+      {
+        VGTBody* result = RZQMoBody::Boolean(&context, first, second, VGTDynUnion, state.range(1) ? &tracker : nullptr);
+        library = std::chrono::duration<double>(Clock::now() - start).count();
+        factory->Remove(result, 1);
+      }
+      else
+      {
+        {
+          BRepAlgoAPI_Fuse fuse;
+          BuildFuse(fuse, firstShape, secondShape, parallel);
+          benchmark::DoNotOptimize(fuse.Shape());
+        }  // the fuse's own clean-up is OCCT's share too
+        occt = std::chrono::duration<double>(Clock::now() - start).count();
+      }
+    }
+    ratios.push_back(library / occt);
+  }
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  state.counters["ratio"] = ratios[ratios.size() / 2];
+  state.SetLabel(NameOf(static_cast<int>(state.range(0))));
+  config->Release();
+  VGTCloseYDNContainer(factory);
+}
+BENCHMARK(BM_Paired_LibraryWithTrackerOverOCCT)->Args({0, 1})->Args({0, 0})->Args({15, 1})->Unit(benchmark::kMillisecond);

@@ -97,6 +97,8 @@ void VGTYDNDynBoolean::DoRun()
   operation->SetArguments(arguments);
   operation->SetTools(tools);
   operation->SetNonDestructive(Standard_True);
+  // OCCT's history is read only to write the journal.
+  operation->SetToFillHistory(GetTopData().GetJournal() != nullptr);
   const std::size_t faces = VGTTopologyInternals::Map(m_first).cells[2].size() +
                             VGTTopologyInternals::Map(m_second).cells[2].size();
   operation->SetRunParallel(faces >= ParallelFromFaces);
@@ -123,7 +125,8 @@ void VGTYDNDynBoolean::DoRun()
   else if (!(result = VGTMakeBodyFromShape(GetFactory(), shape)))
     Fail("the result could not be read into the factory");
 
-  VGTYDNHistoryWriter::Write(GetTopData().GetJournal(), {m_first, m_second}, result, operation->History().get());
+  if (VGTYDNJournalList* journal = GetTopData().GetJournal())
+    VGTYDNHistoryWriter::Write(journal, {m_first, m_second}, result, operation->History().get());
   SetResult(result);
 }
 
