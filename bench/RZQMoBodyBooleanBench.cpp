@@ -3,15 +3,18 @@
 // boolean operator, the result read into the factory, the journal written
 // from OCCT's history, the boolean tracker filled from it) against the
 // plain OCCT non-destructive fuse of the same shapes, for two boxes and for
-// two plates drilled with a grid of holes. OCCT's fuse in its parallel mode
-// runs beside them: the operator stays serial unless that is faster. The
-// layer's own share (the result read into the factory and the journal
-// written, on one OCCT fuse made beforehand) is measured on its own too,
-// since it is small against the fuse and the machine's noise; and, for the
-// same reason, one benchmark runs the library's call (journal and tracker)
-// and OCCT's fuse in turn within each iteration and reports the median of
-// their per-iteration ratios (counter "ratio"), which the machine's drifts
-// in load do not bias.
+// two plates drilled with a grid of holes.
+//
+// - OCCT's fuse runs serially and in its parallel mode, for the boxes and
+//   for plates of 4 x 4, 8 x 8 and 15 x 15 holes: the operator switches to
+//   the parallel mode from the size where it is faster.
+// - The layer's own share (the result read into the factory and the journal
+//   written, on one OCCT fuse made beforehand) is measured on its own, since
+//   it is small against the fuse and the machine's noise.
+// - For the same reason, BM_Paired_LibraryOverOCCT runs the library's call
+//   and OCCT's fuse (in the mode the operator chose) in turn within each
+//   iteration and reports the median of their per-iteration ratios (counter
+//   "ratio"), which drifts in the machine's load do not bias.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -107,16 +110,39 @@ void OcctFuse(benchmark::State& state, bool parallel)
   }
   state.SetLabel(NameOf(static_cast<int>(state.range(0))));
 }
-}  // namespace
 
-static void LibraryUnion(benchmark::State& state, RZQMoBooleanTracker* tracker)
+// The shapes of the benchmark's argument as bodies of a factory of their
+// own, with a configuration; labels the benchmark.
+struct Operands
 {
+  explicit Operands(benchmark::State& state)
+    : factory(VGTCreateYDNContainer(0.001)), config(VGTCreateSoftwareConfiguration())
+  {
+    MakeShapes(static_cast<int>(state.range(0)), firstShape, secondShape);
+    first = VGTMakeBodyFromShape(factory, firstShape);
+    second = VGTMakeBodyFromShape(factory, secondShape);
+    state.SetLabel(NameOf(static_cast<int>(state.range(0))));
+  }
+  ~Operands()
+  {
+    config->Release();
+    VGTCloseYDNContainer(factory);
+  }
+
   TopoDS_Shape firstShape, secondShape;
-  MakeShapes(static_cast<int>(state.range(0)), firstShape, secondShape);
-  VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
-  VGTSoftwareConfiguration* config = VGTCreateSoftwareConfiguration();
-  VGTBody* first = VGTMakeBodyFromShape(factory, firstShape);
-  VGTBody* second = VGTMakeBodyFromShape(factory, secondShape);
+  VGTGeoFactory* factory;
+  VGTSoftwareConfiguration* config;
+  VGTBody* first = nullptr;
+  VGTBody* second = nullptr;
+};
+
+void LibraryUnion(benchmark::State& state, RZQMoBooleanTracker* tracker)
+{
+  Operands operands(state);
+  VGTGeoFactory* factory = operands.factory;
+  VGTSoftwareConfiguration* config = operands.config;
+  VGTBody* first = operands.first;
+  VGTBody* second = operands.second;
   for (auto _ : state)
   {
     state.PauseTiming();
@@ -133,10 +159,8 @@ static void LibraryUnion(benchmark::State& state, RZQMoBooleanTracker* tracker)
     context.SetJournal(nullptr);
     state.ResumeTiming();
   }
-  state.SetLabel(NameOf(static_cast<int>(state.range(0))));
-  config->Release();
-  VGTCloseYDNContainer(factory);
 }
+}  // namespace
 
 static void BM_RZQMoBody_Boolean_Union_WithJournal(benchmark::State& state)
 {
@@ -165,11 +189,10 @@ BENCHMARK(BM_OCCT_Fuse_NonDestructive_Parallel)->Arg(0)->Arg(4)->Arg(8)->Arg(15)
 
 static void BM_Layer_ReadResultAndWriteJournal(benchmark::State& state)
 {
-  TopoDS_Shape firstShape, secondShape;
-  MakeShapes(static_cast<int>(state.range(0)), firstShape, secondShape);
-  VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
-  VGTBody* first = VGTMakeBodyFromShape(factory, firstShape);
-  VGTBody* second = VGTMakeBodyFromShape(factory, secondShape);
+  Operands operands(state);
+  VGTGeoFactory* factory = operands.factory;
+  VGTBody* first = operands.first;
+  VGTBody* second = operands.second;
   BRepAlgoAPI_Fuse fuse;
   BuildFuse(fuse, VGTShapeOf(first), VGTShapeOf(second), false);
   for (auto _ : state)
@@ -180,19 +203,17 @@ static void BM_Layer_ReadResultAndWriteJournal(benchmark::State& state)
     journal->Release();
     factory->Remove(result, 1);
   }
-  state.SetLabel(NameOf(static_cast<int>(state.range(0))));
-  VGTCloseYDNContainer(factory);
 }
 BENCHMARK(BM_Layer_ReadResultAndWriteJournal)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond);
 
-static void BM_Paired_LibraryWithTrackerOverOCCT(benchmark::State& state)
+// Arguments: the shapes (see MakeShapes), and 1 for a tracker, 0 for none.
+static void BM_Paired_LibraryOverOCCT(benchmark::State& state)
 {
-  TopoDS_Shape firstShape, secondShape;
-  MakeShapes(static_cast<int>(state.range(0)), firstShape, secondShape);
-  VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
-  VGTSoftwareConfiguration* config = VGTCreateSoftwareConfiguration();
-  VGTBody* first = VGTMakeBodyFromShape(factory, firstShape);
-  VGTBody* second = VGTMakeBodyFromShape(factory, secondShape);
+  Operands operands(state);
+  VGTGeoFactory* factory = operands.factory;
+  VGTSoftwareConfiguration* config = operands.config;
+  VGTBody* first = operands.first;
+  VGTBody* second = operands.second;
   // The library runs OCCT's parallel mode from 100 faces: the plain fuse
   // beside it runs in the same mode.
   const bool parallel = state.range(0) != 0;
@@ -218,7 +239,7 @@ static void BM_Paired_LibraryWithTrackerOverOCCT(benchmark::State& state)
       {
         {
           BRepAlgoAPI_Fuse fuse;
-          BuildFuse(fuse, firstShape, secondShape, parallel);
+          BuildFuse(fuse, operands.firstShape, operands.secondShape, parallel);
           benchmark::DoNotOptimize(fuse.Shape());
         }  // the fuse's own clean-up is OCCT's share too
         occt = std::chrono::duration<double>(Clock::now() - start).count();
@@ -228,8 +249,5 @@ static void BM_Paired_LibraryWithTrackerOverOCCT(benchmark::State& state)
   }
   std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
   state.counters["ratio"] = ratios[ratios.size() / 2];
-  state.SetLabel(NameOf(static_cast<int>(state.range(0))));
-  config->Release();
-  VGTCloseYDNContainer(factory);
 }
-BENCHMARK(BM_Paired_LibraryWithTrackerOverOCCT)->Args({0, 1})->Args({0, 0})->Args({15, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paired_LibraryOverOCCT)->Args({0, 1})->Args({0, 0})->Args({15, 1})->Unit(benchmark::kMillisecond);
