@@ -114,3 +114,14 @@ TEST(RZQUtTraceTime, PerformanceModeIsOffUnlessSet)
   EXPECT_TRUE(RZQUtTraceTime::ActivateFeatureSetPerformance());
   RZQUtTraceTime::SetFeatureSetPerformance(false);
 }
+
+TEST(RZQUtErrorData, MadeFromACaughtErrorHoldsItAndReadsItsMessage)
+{
+  auto* error = new VGTError("the operator could not be made");
+  error->SetSeverity(3);
+  const RZQUtErrorData data(error);  // the reference passes to the record
+  EXPECT_EQ(data.GetError(), error);
+  EXPECT_EQ(data.GetSeverity(), 3);
+  EXPECT_STREQ(data.GetNLSMessage().CastToCharPtr(), "the operator could not be made");
+  EXPECT_TRUE(RZQUtErrorData(nullptr).IsEmpty());
+}

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <GProp_GProps.hxx>
 
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
@@ -68,12 +75,34 @@ protected:
   VGTBody* apart = nullptr;
 };
 
+// A 100 x 100 x 10 plate with 7 x 7 through holes (55 faces), moved.
+TopoDS_Shape DrilledPlate(const gp_Vec& moved)
+{
+  TopTools_ListOfShape plate, holes;
+  plate.Append(RZQTestCuboid(0, 0, 0, 100, 100, 10));
+  for (int i = 1; i <= 7; ++i)
+    for (int j = 1; j <= 7; ++j)
+      holes.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(12.5 * i, 12.5 * j, -1), gp::DZ()), 1.5, 12).Shape());
+  BRepAlgoAPI_Cut drill;
+  drill.SetArguments(plate);
+  drill.SetTools(holes);
+  drill.Build();
+  gp_Trsf move;
+  move.SetTranslation(moved);
+  return BRepBuilderAPI_Transform(drill.Shape(), move, true).Shape();
+}
+
 struct VolumeCase
 {
   VGTDynBooleanType type;
   double volume;
   int faces;
 };
+
+void PrintTo(const VolumeCase& c, std::ostream* out)
+{
+  *out << "type " << c.type;
+}
 
 class DynBooleanVolumeTest : public DynBooleanTest, public ::testing::WithParamInterface<VolumeCase>
 {
@@ -145,6 +174,24 @@ TEST_F(DynBooleanTest, BodiesThatDoNotMeet)
   ASSERT_EQ(4u, census.size());
   for (const auto& [key, count] : census)
     EXPECT_EQ(VGTYDNJournal::Deletion, key.first);
+}
+
+TEST_F(DynBooleanTest, LargeInputsGiveWhatOCCTsSerialFuseGives)
+{
+  // 110 faces in all: OCCT's parallel mode runs.
+  VGTBody* plate = VGTMakeBodyFromShape(factory, DrilledPlate(gp_Vec(0, 0, 0)));
+  VGTBody* other = VGTMakeBodyFromShape(factory, DrilledPlate(gp_Vec(6.25, 6.25, 5)));
+  ASSERT_EQ(110u, RZQTestCellsOf(plate, 2).size() + RZQTestCellsOf(other, 2).size());
+  BRepAlgoAPI_Fuse serial;
+  RZQTestBuildFuse(serial, VGTShapeOf(plate), VGTShapeOf(other));
+  ASSERT_TRUE(serial.IsDone());
+  GProp_GProps expected;
+  BRepGProp::VolumeProperties(serial.Shape(), expected);
+
+  VGTBody* result = Run(VGTDynUnion, plate, other, &withJournal);
+  ASSERT_NE(nullptr, result);
+  EXPECT_NEAR(expected.Mass(), RZQTestVolume(result), 1.0e-6 * expected.Mass());
+  EXPECT_EQ("", RZQTestCheckJournalAccounts(journal, {plate, other}, result));
 }
 
 TEST_F(DynBooleanTest, AContextWithoutJournalGetsNone)

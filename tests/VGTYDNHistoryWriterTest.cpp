@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <ostream>
 #include <vector>
 
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -60,14 +61,8 @@ protected:
   {
     first = VGTMakeBodyFromShape(factory, a.Shape());
     second = VGTMakeBodyFromShape(factory, b.Shape());
-    TopTools_ListOfShape arguments, tools;
-    arguments.Append(VGTShapeOf(first));
-    tools.Append(VGTShapeOf(second));
     BRepAlgoAPI_Fuse fuse;
-    fuse.SetArguments(arguments);
-    fuse.SetTools(tools);
-    fuse.SetNonDestructive(Standard_True);
-    fuse.Build();
+    RZQTestBuildFuse(fuse, VGTShapeOf(first), VGTShapeOf(second));
     ASSERT_TRUE(fuse.IsDone());
     result = VGTMakeBodyFromShape(factory, fuse.Shape());
     journal = new VGTYDNJournalList;
@@ -196,6 +191,11 @@ const FuseCase FuseCases[] = {
     {{Creation, Volume}, 1}}},
 };
 
+void PrintTo(const FuseCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
 class HistoryWriterFuseTest : public HistoryWriterTest, public ::testing::WithParamInterface<FuseCase>
 {
 };
@@ -232,6 +232,8 @@ TEST_F(HistoryWriterTest, SplitFacesOfTheCubeGoToTheirTwoPiecesAndKeptFacesToThe
       EXPECT_TRUE(result->Contains(piece));
       EXPECT_FALSE(first->Contains(piece));
       EXPECT_TRUE(RZQTestFaceLiesOn(piece, face));
+      // The provenance check tells a wrong parent: the neighbouring face.
+      EXPECT_FALSE(RZQTestFaceLiesOn(piece, FaceAt(first, 1, 0.0)));
     }
   }
   for (double y : {0.0, 10.0})

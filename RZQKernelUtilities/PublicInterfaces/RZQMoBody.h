@@ -180,6 +180,35 @@ public:
   // untouched, for a null body, one that fails IsValidObject, or one in no
   // factory.
   static int GetLaminarEdges(VGTBody* body, VGTListPtrVGTCell& edges);
+
+  // The chain of booleans over a list: the first body with the second, that
+  // result with the third, and so on, each step with the same type. Each
+  // step's result replaces the one before, which is removed from its
+  // factory (the caller's bodies are never removed); the last result is
+  // answered, a new body that the caller owns (a copy when the modeler
+  // hands back one of the caller's bodies). Null for a null context, fewer
+  // than two bodies, a first body that is null or invalid or in no factory,
+  // and when a step fails (a modeler error, or an operator that cannot be
+  // made, as for a null or removed later body): the chain then leaves
+  // nothing of its own in the factory. The later bodies are not tested
+  // beforehand.
+  static VGTBody* Boolean(VGTTopData* context, VGTDynBooleanType type, VGTListPtrVGTBody& bodies);
+
+  // The chain of the tools on a body: the body with the first tool, that
+  // result with the next, and so on, as the chain over a list; null and
+  // invalid tools are passed over. The body itself when no tool is applied;
+  // otherwise the last result. Null for a null context, a null, invalid or
+  // factory-less body, an empty tool list, and a failed step.
+  static VGTBody* Boolean(VGTTopData* context, VGTDynBooleanType type, VGTBody* body, VGTListPtrVGTBody& tools);
+
+  // The union of the bodies, one after the other into the first. A step
+  // whose union fails or gives nothing leaves the union so far as it was
+  // and passes the body over; a step that succeeds appends to `merged` the
+  // union so far and the body, in that order (the unions made on the way
+  // are not removed: the caller finds them in `merged`). A handle on the
+  // last union, which is the first body itself when nothing merged; an
+  // empty handle for an empty list, a null context or a null first body.
+  static VGTBody_var BooleanMerge(VGTListPtrVGTBody& bodies, VGTTopData* context, VGTListPtrVGTBody& merged);
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "VGTYDNDynBoolean.h"
 
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -61,6 +62,11 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> MakeOperation(VGTDynBooleanType ty
   }
 }
 
+// From this many faces in the two inputs together, OCCT's parallel mode is
+// faster than its serial one (the boolean benchmark: about even at 44 faces,
+// 10 % faster at 140, 15 to 20 % at 460; slower or even for two boxes).
+constexpr std::size_t ParallelFromFaces = 100;
+
 bool InFactory(VGTBody* body, const VGTGeoFactory* factory)
 {
   return VGTTopologyInternals::LiveImplOf<VGTBodyImpl>(body).factory == factory;
@@ -91,9 +97,11 @@ void VGTYDNDynBoolean::DoRun()
   operation->SetArguments(arguments);
   operation->SetTools(tools);
   operation->SetNonDestructive(Standard_True);
-  // Serial: OCCT's parallel mode is slower for the booleans measured (see
-  // the boolean benchmark).
-  operation->SetRunParallel(Standard_False);
+  // OCCT's history is read only to write the journal.
+  operation->SetToFillHistory(GetTopData().GetJournal() != nullptr);
+  const std::size_t faces = VGTTopologyInternals::Map(m_first).cells[2].size() +
+                            VGTTopologyInternals::Map(m_second).cells[2].size();
+  operation->SetRunParallel(faces >= ParallelFromFaces);
   operation->Build();
   if (!operation->IsDone() || operation->HasErrors())
   {
@@ -117,7 +125,8 @@ void VGTYDNDynBoolean::DoRun()
   else if (!(result = VGTMakeBodyFromShape(GetFactory(), shape)))
     Fail("the result could not be read into the factory");
 
-  VGTYDNHistoryWriter::Write(GetTopData().GetJournal(), {m_first, m_second}, result, operation->History().get());
+  if (VGTYDNJournalList* journal = GetTopData().GetJournal())
+    VGTYDNHistoryWriter::Write(journal, {m_first, m_second}, result, operation->History().get());
   SetResult(result);
 }
 

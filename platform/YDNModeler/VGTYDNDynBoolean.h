@@ -5,8 +5,10 @@
 #include "VGTYDNOperator.h"
 
 // The dynamic boolean operator: the union, intersection or removal of two
-// bodies of its factory (OCCT's boolean operations, run serially in their
-// non-destructive mode: the inputs are left as they were).
+// bodies of its factory (OCCT's boolean operations in their non-destructive
+// mode: the inputs are left as they were; serial for small inputs, in
+// OCCT's parallel mode from 100 faces in the two inputs together, where
+// the boolean benchmark finds it faster).
 //
 // Result. A new body in the factory holding what the operation gives, or,
 // when OCCT's result is exactly the shape of one of the inputs (its very

@@ -3,15 +3,9 @@
 #include <set>
 #include <unordered_map>
 
-#include <BRepAdaptor_Surface.hxx>
-#include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepTools.hxx>
-#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
-#include <GeomAPI_ProjectPointOnSurf.hxx>
-#include <TopoDS.hxx>
 
 #include "RZQTestProvenance.h"
 #include "VGTBody.h"
@@ -60,6 +54,17 @@ std::vector<VGTCell*> AllCells(VGTBody* body)
 TopoDS_Shape RZQTestCuboid(double x0, double y0, double z0, double x1, double y1, double z1)
 {
   return BRepPrimAPI_MakeBox(gp_Pnt(x0, y0, z0), gp_Pnt(x1, y1, z1)).Shape();
+}
+
+void RZQTestBuildFuse(BRepAlgoAPI_Fuse& fuse, const TopoDS_Shape& first, const TopoDS_Shape& second)
+{
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(first);
+  tools.Append(second);
+  fuse.SetArguments(arguments);
+  fuse.SetTools(tools);
+  fuse.SetNonDestructive(Standard_True);
+  fuse.Build();
 }
 
 double RZQTestVolume(VGTBody* body)

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <TopoDS_Shape.hxx>
 
 class VGTBody;
@@ -18,6 +19,8 @@ class VGTYDNJournalList;
 
 // A box between two opposite corners.
 TopoDS_Shape RZQTestCuboid(double x0, double y0, double z0, double x1, double y1, double z1);
+// Builds OCCT's non-destructive fuse of the two shapes (serial).
+void RZQTestBuildFuse(BRepAlgoAPI_Fuse& fuse, const TopoDS_Shape& first, const TopoDS_Shape& second);
 // The volume of a body's shape.
 double RZQTestVolume(VGTBody* body);
 
@@ -28,10 +31,9 @@ double RZQTestVolume(VGTBody* body);
 using RZQTestItemCensus = std::map<std::pair<int, int>, int>;
 RZQTestItemCensus RZQTestCountItems(const VGTYDNJournalList* journal);
 
-// The provenance check: whether the result face lies on the surface of the
-// input face it is said to come from. Points spread over the inside of the
-// result face must lie within `tolerance` of the input face's surface (so a
-// journal that names the wrong parent fails even when the counts agree).
+// The provenance check on faces (RZQTestLiesOn): whether the result face
+// lies on the surface of the input face it is said to come from, so that a
+// journal that names the wrong parent fails even when the counts agree.
 bool RZQTestFaceLiesOn(VGTCell* piece, VGTCell* parent, double tolerance = 0.001);
 
 // What the journal of an operation from `inputs` to `result` must account

@@ -26,12 +26,12 @@
 #include "VGTYDNValidObject.h"
 #include "YDNTkCompatCtx.h"
 
+#include "RZQMoBooleanTracker.h"
 #include "VGTTopData.h"
 #include "VGTYDNDynBoolean.h"
-#if __has_include("RZQMoBooleanTracker.h")
-#include "RZQMoBooleanTracker.h"
-#define RZQ_HAS_BOOLEAN_TRACKER 1
-#endif
+
+#include <algorithm>
+#include <vector>
 
 static const VGTUnicodeString sDebugVolatile("DebugVolatile");
 
@@ -218,12 +218,8 @@ VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTBody* first, VGTBody* second
       if (result && (result == first || result == second))
         result = CopyBody(result);
     });
-#ifdef RZQ_HAS_BOOLEAN_TRACKER
   if (tracker)
     tracker->Run(context->GetJournal(), first, second, result);
-#else
-  (void)tracker;
-#endif
   return result;
 }
 
@@ -528,4 +524,105 @@ int RZQMoBody::GetLaminarEdges(VGTBody* body, VGTListPtrVGTCell& edges)
     return 0;
   AppendLaminarEdges(body, edges);
   return edges.Size();
+}
+
+namespace
+{
+// One boolean of the chains: the operator of `current` and `operand`; an
+// operator that cannot be made raises VGTResourceError 0x20001, caught with
+// the modeler's errors. False when the step failed; `result` is then null.
+bool ChainStep(VGTTopData* context, VGTDynBooleanType type, VGTBody* current, VGTBody* operand, VGTBody*& result)
+{
+  result = nullptr;
+  const RZQMoOperatorProtocol::Outcome outcome = RZQMoOperatorProtocol::Run(
+    [&] {
+      return VGTYDNCreateDynBoolean(RZQMoOperatorProtocol::FactoryOf(current), context, type, current, operand);
+    },
+    [&](VGTYDNDynBoolean& boolean) {
+      boolean.Run();
+      result = boolean.GetResult(1);
+    },
+    true, __FILE__, __LINE__);
+  if (outcome == RZQMoOperatorProtocol::Ran)
+    return true;
+  result = nullptr;
+  return false;
+}
+
+// The chain of booleans of `start` with each operand in turn. A step's
+// result replaces the current body, which goes from its factory when an
+// earlier step made it; the caller's bodies stay. A failed step ends the
+// chain with null and removes what the chain had made. When the modeler
+// hands back one of the caller's bodies as the last result, a copy of it
+// is answered: the caller owns the result.
+VGTBody* RunChain(VGTTopData* context, VGTDynBooleanType type, VGTBody* start, const std::vector<VGTBody*>& operands)
+{
+  auto isCallers = [&](VGTBody* body) {
+    return body == start || std::find(operands.begin(), operands.end(), body) != operands.end();
+  };
+  VGTBody* current = start;
+  bool made = false;  // whether an earlier step made the current body
+  auto dropMade = [&] {
+    if (made)
+      RZQMoOperatorProtocol::FactoryOf(current)->Remove(current, 0);
+    made = false;
+  };
+  for (VGTBody* operand : operands)
+  {
+    VGTBody* result = nullptr;
+    if (!ChainStep(context, type, current, operand, result))
+    {
+      dropMade();
+      return nullptr;
+    }
+    if (result == current)
+      continue;
+    dropMade();
+    current = result;
+    made = result && !isCallers(result);
+  }
+  if (current && !made && !operands.empty())
+    current = RZQMoBody::CopyBody(current);
+  return current;
+}
+}  // namespace
+
+VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTDynBooleanType type, VGTListPtrVGTBody& bodies)
+{
+  if (!context || bodies.Size() < 2 || !RZQMoOperatorProtocol::AreValid({bodies[1]}) ||
+      !RZQMoOperatorProtocol::FactoryOf(bodies[1]))
+    return nullptr;
+  std::vector<VGTBody*> operands;
+  for (int i = 2; i <= bodies.Size(); ++i)
+    operands.push_back(bodies[i]);
+  return RunChain(context, type, bodies[1], operands);
+}
+
+VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTDynBooleanType type, VGTBody* body, VGTListPtrVGTBody& tools)
+{
+  if (!context || tools.Size() == 0 || !RZQMoOperatorProtocol::AreValid({body}) ||
+      !RZQMoOperatorProtocol::FactoryOf(body))
+    return nullptr;
+  std::vector<VGTBody*> operands;
+  for (int i = 1; i <= tools.Size(); ++i)
+    if (RZQMoOperatorProtocol::AreValid({tools[i]}))
+      operands.push_back(tools[i]);
+  return RunChain(context, type, body, operands);
+}
+
+VGTBody_var RZQMoBody::BooleanMerge(VGTListPtrVGTBody& bodies, VGTTopData* context, VGTListPtrVGTBody& merged)
+{
+  if (bodies.Size() == 0 || !context || !bodies[1])
+    return VGTBody_var();
+  VGTBody_var accumulated(bodies[1]);
+  for (int i = 2; i <= bodies.Size(); ++i)
+  {
+    VGTBody* result = nullptr;
+    if (!ChainStep(context, VGTDynUnion, accumulated, bodies[i], result) || !result)
+      continue;
+    merged.Append(accumulated);
+    merged.Append(bodies[i]);
+    accumulated = result;
+  }
+  return accumulated;
 }
