@@ -577,17 +577,39 @@ TEST(RZQMoBodyCopyTest, CombineOfTwoDisjointCubesHoldsTheirDomains)
   EXPECT_EQ(list.Size(), 4) << "the list is left as it was";
   EXPECT_EQ(RZQTestCountOf(cubes.factory, VGTBodyType), 3);
 
-  // A copy of the combination (the combination of a list of one body) is
-  // another body; removing it leaves the original whole.
-  VGTListPtrVGTBody one = ListOf({combined});
-  VGTBody* copy = RZQMoBody::Combine(nullptr, one);
-  ASSERT_NE(copy, nullptr);
-  EXPECT_NE(copy, combined);
-  EXPECT_NEAR(Volume(copy), 2000.0, 1e-6);
-  ASSERT_TRUE(cubes.factory->Remove(copy, 0));
-  EXPECT_TRUE(RZQMoBody::IsValidObject(combined));
-  EXPECT_EQ(combined->GetNbDomains(), 2);
-  EXPECT_NEAR(Volume(combined), 2000.0, 1e-6);
+  // A copy of the combination, made directly or as the combination of a
+  // list of one body, is another body on the same two domain objects;
+  // removing it (flag 0) leaves the original whole.
+  const struct
+  {
+    const char* name;
+    std::function<VGTBody*()> copy;
+  } copies[] = {
+    {"CopyBody", [&] { return static_cast<VGTBody*>(RZQMoBody::CopyBody(VGTBody_var(combined))); }},
+    {"list of one body", [&] {
+       VGTListPtrVGTBody one = ListOf({combined});
+       return RZQMoBody::Combine(nullptr, one);
+     }},
+  };
+  for (const auto& c : copies)
+  {
+    SCOPED_TRACE(c.name);
+    VGTBody* copy = c.copy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, combined);
+    EXPECT_EQ(FactoryOf(copy), static_cast<VGTGeoFactory*>(cubes.factory));
+    ASSERT_EQ(copy->GetNbDomains(), 2);
+    EXPECT_EQ(copy->GetDomain(1), combined->GetDomain(1));
+    EXPECT_EQ(copy->GetDomain(2), combined->GetDomain(2));
+    EXPECT_NEAR(Volume(copy), 2000.0, 1e-6);
+    ASSERT_TRUE(cubes.factory->Remove(copy, 0));
+    EXPECT_TRUE(RZQMoBody::IsValidObject(combined));
+    ASSERT_EQ(combined->GetNbDomains(), 2);
+    EXPECT_EQ(combined->GetDomain(1), cubes.left->GetDomain(1));
+    EXPECT_EQ(combined->GetDomain(2), cubes.right->GetDomain(1));
+    EXPECT_NEAR(Volume(combined), 2000.0, 1e-6);
+    EXPECT_EQ(RZQTestCountOf(cubes.factory, VGTBodyType), 3);
+  }
 
   // Removing the combination leaves the cubes whole.
   ASSERT_TRUE(cubes.factory->Remove(combined, 0));
@@ -637,7 +659,7 @@ TEST(RZQMoBodyCopyTest, CombineOfNothingIsNull)
     {"empty list", ListOf({})},
     {"null bodies", ListOf({nullptr, nullptr})},
     {"bodies without domains", ListOf({empty, otherEmpty})},
-    {"one body without domain", ListOf({empty})},
+    {"a null body alone", ListOf({nullptr})},
     {"a first body in no factory", ListOf({removed, cubes.left})},
   };
   for (const auto& c : cases)
@@ -647,6 +669,15 @@ TEST(RZQMoBodyCopyTest, CombineOfNothingIsNull)
     EXPECT_EQ(RZQMoBody::Combine(nullptr, list), nullptr);
     EXPECT_EQ(RZQTestCountOf(cubes.factory, VGTBodyType), bodies);
   }
+
+  // A list of exactly one body is a copy of that body, even of one without
+  // domains: a new empty body.
+  VGTListPtrVGTBody one = ListOf({empty});
+  VGTBody* copy = RZQMoBody::Combine(nullptr, one);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, empty);
+  EXPECT_EQ(copy->GetNbDomains(), 0);
+  EXPECT_EQ(RZQTestCountOf(cubes.factory, VGTBodyType), bodies + 1);
 }
 
 TEST(RZQMoBodyCopyTest, CombineOfTwoBodiesWithRemovalAndAcceptance)

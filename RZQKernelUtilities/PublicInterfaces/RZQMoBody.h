@@ -154,10 +154,11 @@ public:
   // body of another factory is cloned into that factory first; the clone
   // lends its domains and is removed afterwards (the domains stay with the
   // result). Null entries are passed over; a domain that the modeler
-  // refuses is left out. A list of exactly one body gives a copy of it.
-  // Null for an empty list, a first non-null body in no factory, bodies
-  // without domains, or a result that cannot be made. The configuration is
-  // not used.
+  // refuses is left out. A list of exactly one body gives its CopyBody
+  // copy (an empty body for one without domains; null for a null entry).
+  // Otherwise null for an empty list, a first non-null body in no factory,
+  // bodies without domains, or a result that cannot be made. The
+  // configuration is not used.
   static VGTBody* Combine(VGTSoftwareConfiguration* config, VGTListPtrVGTBody& bodies);
   // The combination of two bodies (first, second). With both given: their
   // list combination; with `removeInputs`, both are then removed from their

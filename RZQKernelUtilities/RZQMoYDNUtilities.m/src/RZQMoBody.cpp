@@ -302,9 +302,6 @@ std::unique_ptr<VGTCloneManager> CloneManagerOn(VGTGeoFactory* target)
 // body or one that cannot be copied.
 VGTBody* CopyOfBody(VGTBody* body)
 {
-  // A body without domains combines into nothing, alone as with others.
-  if (!body || body->GetNbDomains() == 0)
-    return nullptr;
   return RZQMoBody::CopyBody(VGTBody_var(body));
 }
 
