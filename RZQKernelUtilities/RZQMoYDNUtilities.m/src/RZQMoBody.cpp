@@ -28,10 +28,7 @@
 
 #include "VGTTopData.h"
 #include "VGTYDNDynBoolean.h"
-#if __has_include("RZQMoBooleanTracker.h")
 #include "RZQMoBooleanTracker.h"
-#define RZQ_HAS_BOOLEAN_TRACKER 1
-#endif
 
 static const VGTUnicodeString sDebugVolatile("DebugVolatile");
 
@@ -218,12 +215,8 @@ VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTBody* first, VGTBody* second
       if (result && (result == first || result == second))
         result = CopyBody(result);
     });
-#ifdef RZQ_HAS_BOOLEAN_TRACKER
   if (tracker)
     tracker->Run(context->GetJournal(), first, second, result);
-#else
-  (void)tracker;
-#endif
   return result;
 }
 
