@@ -103,6 +103,9 @@ TEST(RZQMoCurveIntersectTest, TwoCurvesGiveTheirMeetingPointsAndTheEndsOfTheirOv
     {"a segment inside the other", {0, 0, 0}, {10, 0, 0}, {2, 0, 0}, {4, 0, 0}, true, {2, 4}, {0, 2}},
     {"parallel segments apart", {0, 0, 0}, {10, 0, 0}, {0, 1, 0}, {10, 1, 0}, true, {}, {}},
     {"segments meeting end to end at an angle", {0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 5, 0}, true, {10}, {0}},
+    {"segments in line meeting end to end", {0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {20, 0, 0}, true, {10}, {0}},
+    {"segments in line meeting end to end, the second turned", {0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {10, 0, 0}, true,
+     {10}, {10}},
     {"a line across a circle", {-10, 0, 0}, {10, 0, 0}, {}, {}, true, {5, 15}, {VGTPI, 0}},
   };
   Config config;

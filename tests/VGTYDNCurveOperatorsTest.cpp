@@ -104,6 +104,9 @@ TEST(VGTYDNCurveOperatorsTest, CurvesOfEveryKindGiveTheirOverlapsAndPoints)
     {"a NURBS segment on a line", 2, {}, {{5, 15}}, {{10, 0}}},
     // 3: a line touching a circle: one point.
     {"a line touching a circle", 3, {{5, VGTPIBY2}}, {}, {}},
+    // 4: a quarter circle whose end meets, tangent, the start of an arc of
+    // another circle limited below angle 0.
+    {"arcs meeting end to start", 4, {{VGTPIBY2, -VGTPIBY2}}, {}, {}},
   };
   for (const auto& c : cases)
   {
@@ -129,6 +132,11 @@ TEST(VGTYDNCurveOperatorsTest, CurvesOfEveryKindGiveTheirOverlapsAndPoints)
       case 3:
         first = factory->CreateLine({-5, 5, 0}, {5, 5, 0});
         second = Circle(factory, 5.0, 0.0, 2.0 * VGTPI);
+        break;
+      case 4:
+        first = Circle(factory, 5.0, 0.0, VGTPIBY2);
+        second = factory->CreateCircle(
+          5.0, VGTMathPlane(VGTMathPoint(0, 10, 0), VGTMathVector(1, 0, 0), VGTMathVector(0, 1, 0)), -VGTPIBY2, 0.0);
         break;
     }
     ASSERT_TRUE(first && second);
