@@ -32,6 +32,8 @@
 #include "VGTSurface.h"
 #include "VGTTopData.h"
 #include "VGTVertex.h"
+#include "VGTYDNJournalItem.h"
+#include "VGTYDNJournalList.h"
 
 namespace
 {
@@ -103,6 +105,9 @@ TEST(RZQMoCurveIntersectTest, TwoCurvesGiveTheirMeetingPointsAndTheEndsOfTheirOv
     {"a segment inside the other", {0, 0, 0}, {10, 0, 0}, {2, 0, 0}, {4, 0, 0}, true, {2, 4}, {0, 2}},
     {"parallel segments apart", {0, 0, 0}, {10, 0, 0}, {0, 1, 0}, {10, 1, 0}, true, {}, {}},
     {"segments meeting end to end at an angle", {0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 5, 0}, true, {10}, {0}},
+    {"segments in line meeting end to end", {0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {20, 0, 0}, true, {10}, {0}},
+    {"segments in line meeting end to end, the second turned", {0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {10, 0, 0}, true,
+     {10}, {10}},
     {"a line across a circle", {-10, 0, 0}, {10, 0, 0}, {}, {}, true, {5, 15}, {VGTPI, 0}},
   };
   Config config;
@@ -382,7 +387,9 @@ TEST(RZQMoCurveIntersectTest, AWireBodyHoldsOneEdgeOnTheCurveBetweenTheLimits)
     SCOPED_TRACE(c.what);
     RZQTestFactory factory;
     VGTCircle* circle = Circle(factory, 5.0, 0.0, 2.0 * VGTPI);
-    VGTTopData context(config);
+    auto* journal = new VGTYDNJournalList(config);
+    VGTTopData context(config, journal);
+    journal->Release();
     VGTBody* wire = c.configForm ? RZQMoCurve::MakeWireBody(config, circle, Limits(0, VGTPIBY2))
                                  : RZQMoCurve::MakeWireBody(&context, circle, Limits(0, VGTPIBY2), c.same);
     ASSERT_TRUE(wire);
@@ -403,6 +410,17 @@ TEST(RZQMoCurveIntersectTest, AWireBodyHoldsOneEdgeOnTheCurveBetweenTheLimits)
     TopExp_Explorer it(VGTShapeOf(wire), TopAbs_EDGE);
     ASSERT_TRUE(it.More());
     EXPECT_EQ(it.Current().Orientation(), c.same ? TopAbs_FORWARD : TopAbs_REVERSED);
+    // The context's journal learns that the edge and its two vertices were
+    // made from the circle.
+    ASSERT_EQ(journal->GetNumberOfReports(), c.configForm ? 0 : 3);
+    for (int i = 1; i <= journal->GetNumberOfReports(); ++i)
+    {
+      VGTYDNJournalItem* item = journal->GetReport(i)->CastToReportItem();
+      ASSERT_TRUE(item);
+      EXPECT_EQ(item->GetType(), VGTYDNJournal::Creation);
+      ASSERT_EQ(item->GetFirstObjs().Size(), 1);
+      EXPECT_EQ(item->GetFirstObjs()[1], circle);
+    }
   }
 }
 

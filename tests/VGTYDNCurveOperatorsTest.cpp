@@ -5,6 +5,7 @@
 // the projection's refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -31,6 +32,12 @@
 #include "VGTYDNCurveIntersection.h"
 #include "VGTYDNCurveSurfaceProjection.h"
 #include "VGTYDNCurveTessellator.h"
+#include "VGTEdge.h"
+#include "VGTSoftwareConfiguration.h"
+#include "VGTTopData.h"
+#include "VGTVertex.h"
+#include "VGTYDNJournalItem.h"
+#include "VGTYDNJournalList.h"
 #include "VGTYDNTopWire.h"
 
 namespace
@@ -104,6 +111,9 @@ TEST(VGTYDNCurveOperatorsTest, CurvesOfEveryKindGiveTheirOverlapsAndPoints)
     {"a NURBS segment on a line", 2, {}, {{5, 15}}, {{10, 0}}},
     // 3: a line touching a circle: one point.
     {"a line touching a circle", 3, {{5, VGTPIBY2}}, {}, {}},
+    // 4: a quarter circle whose end meets, tangent, the start of an arc of
+    // another circle limited below angle 0.
+    {"arcs meeting end to start", 4, {{VGTPIBY2, -VGTPIBY2}}, {}, {}},
   };
   for (const auto& c : cases)
   {
@@ -129,6 +139,11 @@ TEST(VGTYDNCurveOperatorsTest, CurvesOfEveryKindGiveTheirOverlapsAndPoints)
       case 3:
         first = factory->CreateLine({-5, 5, 0}, {5, 5, 0});
         second = Circle(factory, 5.0, 0.0, 2.0 * VGTPI);
+        break;
+      case 4:
+        first = Circle(factory, 5.0, 0.0, VGTPIBY2);
+        second = factory->CreateCircle(
+          5.0, VGTMathPlane(VGTMathPoint(0, 10, 0), VGTMathVector(1, 0, 0), VGTMathVector(0, 1, 0)), -VGTPIBY2, 0.0);
         break;
     }
     ASSERT_TRUE(first && second);
@@ -278,6 +293,126 @@ TEST(VGTYDNCurveOperatorsTest, TheWireOperatorChainsItsCurvesInOrder)
   EXPECT_FALSE(VGTYDNCreateTopWire(factory, nullptr, 1, chained, limits, wrong));
   EXPECT_FALSE(VGTYDNCreateTopWire(factory, nullptr, 0, chained, limits, orientations));
   EXPECT_FALSE(VGTYDNCreateTopWire(nullptr, nullptr, 1, chained, limits, orientations));
+}
+
+namespace
+{
+// What a creation item of the wire operator tells: the cell it made (an
+// edge by the middle of its ends, a vertex by its point) and the curves it
+// names as first objects (by position in the operator's array).
+struct Made
+{
+  int dimension;
+  VGTMathPoint at;
+  std::vector<int> curves;
+};
+
+std::vector<Made> MadeIn(VGTYDNJournalList* journal, VGTBody* wire, const std::vector<VGTCurve*>& curves)
+{
+  std::vector<Made> made;
+  for (int i = 1; i <= journal->GetNumberOfReports(); ++i)
+  {
+    VGTYDNJournalItem* item = journal->GetReport(i)->CastToReportItem();
+    EXPECT_TRUE(item && item->GetType() == VGTYDNJournal::Creation && item->GetLastObjs().Size() == 1);
+    if (!item || item->GetLastObjs().Size() != 1)
+      continue;
+    auto* cell = static_cast<VGTCell*>(item->GetLastObjs()[1]);
+    EXPECT_TRUE(wire->Contains(cell));
+    Made entry{cell->GetDimension(), {}, {}};
+    if (entry.dimension == 0)
+      entry.at = static_cast<VGTVertex*>(cell)->GetPoint()->GetMathPoint();
+    else
+    {
+      VGTVertex *start = nullptr, *end = nullptr;
+      static_cast<VGTEdge*>(cell)->GetVertices(start, end);
+      const VGTMathPoint a = start->GetPoint()->GetMathPoint(), b = end->GetPoint()->GetMathPoint();
+      entry.at = VGTMathPoint((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2, (a.GetZ() + b.GetZ()) / 2);
+    }
+    for (int j = 1; j <= item->GetFirstObjs().Size(); ++j)
+      entry.curves.push_back(static_cast<int>(
+        std::find(curves.begin(), curves.end(), item->GetFirstObjs()[j]) - curves.begin()));
+    made.push_back(entry);
+  }
+  return made;
+}
+}  // namespace
+
+TEST(VGTYDNCurveOperatorsTest, TheWireOperatorJournalsWhatItMadeFromEachCurve)
+{
+  const struct
+  {
+    const char* what;
+    bool circle;  // a whole circle of radius 5, else the two lines of the chain above
+    std::vector<Made> made;  // edges, then vertices by x and y
+  } cases[] = {
+    {"two lines",
+     false,
+     {{1, {5, 0, 0}, {0}},
+      {1, {10, 5, 0}, {1}},
+      {0, {0, 0, 0}, {0}},
+      {0, {10, 0, 0}, {0, 1}},
+      {0, {10, 10, 0}, {1}}}},
+    {"a whole circle", true, {{1, {5, 0, 0}, {0}}, {0, {5, 0, 0}, {0}}}},
+  };
+  VGTSoftwareConfiguration* config = VGTCreateSoftwareConfiguration();
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    RZQTestFactory factory;
+    std::vector<VGTCurve*> curves;
+    std::vector<VGTCrvLimits> limits;
+    std::vector<short> orientations;
+    if (c.circle)
+    {
+      curves = {Circle(factory, 5.0, 0.0, 2.0 * VGTPI)};
+      limits = {VGTCrvLimits(VGTCrvParam(0), VGTCrvParam(2.0 * VGTPI))};
+      orientations = {1};
+    }
+    else
+    {
+      curves = {factory->CreateLine({0, 0, 0}, {10, 0, 0}), factory->CreateLine({10, 10, 0}, {10, 0, 0})};
+      limits = {VGTCrvLimits(VGTCrvParam(0), VGTCrvParam(10)), VGTCrvLimits(VGTCrvParam(0), VGTCrvParam(10))};
+      orientations = {1, -1};
+    }
+    auto* journal = new VGTYDNJournalList(config);
+    VGTTopData context(config, journal);
+    journal->Release();
+    VGTYDNTopWire* wire = VGTYDNCreateTopWire(factory, &context, static_cast<int>(curves.size()), curves.data(),
+                                              limits.data(), orientations.data());
+    ASSERT_TRUE(wire);
+    wire->Run();
+    VGTBody* body = wire->GetResult(1);
+    wire->Release();
+    ASSERT_TRUE(body);
+    std::vector<Made> made = MadeIn(journal, body, curves);
+    std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) {
+      return a.dimension != b.dimension ? a.dimension > b.dimension
+                                        : std::make_pair(a.at.GetX(), a.at.GetY()) < std::make_pair(b.at.GetX(), b.at.GetY());
+    });
+    ASSERT_EQ(made.size(), c.made.size());
+    for (std::size_t i = 0; i < made.size(); ++i)
+    {
+      EXPECT_EQ(made[i].dimension, c.made[i].dimension) << "item " << i;
+      RZQExpectNear(made[i].at, c.made[i].at, 1e-9);
+      EXPECT_EQ(made[i].curves, c.made[i].curves) << "item " << i;
+    }
+  }
+
+  // A failed run reports nothing.
+  RZQTestFactory factory;
+  VGTCurve* broken[2] = {factory->CreateLine({0, 0, 0}, {10, 0, 0}), factory->CreateLine({20, 0, 0}, {30, 0, 0})};
+  const VGTCrvLimits limits[2] = {VGTCrvLimits(VGTCrvParam(0), VGTCrvParam(10)),
+                                  VGTCrvLimits(VGTCrvParam(0), VGTCrvParam(10))};
+  const short orientations[2] = {1, 1};
+  auto* journal = new VGTYDNJournalList(config);
+  VGTTopData context(config, journal);
+  journal->Release();
+  VGTYDNTopWire* failing = VGTYDNCreateTopWire(factory, &context, 2, broken, limits, orientations);
+  ASSERT_TRUE(failing);
+  EXPECT_EQ(RZQTestModelerErrorKind([&] { failing->Run(); }), "VGTOperatorError");
+  failing->Release();
+  EXPECT_EQ(journal->GetNumberOfReports(), 0);
+  config->Release();
 }
 
 TEST(VGTYDNCurveOperatorsTest, TheProjectionMakesNormalProjectionsOnly)

@@ -84,7 +84,10 @@ struct LimitedCurve
     const double period = geometry->Period();
     const double moved = ElCLib::InPeriod(w, low, low + period);
     // The high end of a whole turn stays the high end.
-    return moved - low < 1.0e-12 * period && std::fabs(w - high) < std::fabs(w - moved) ? high : moved;
+    if (high - low >= period * (1.0 - 1.0e-12))
+      return moved - low < 1.0e-12 * period && std::fabs(w - high) < std::fabs(w - moved) ? high : moved;
+    // Limits of less than a turn: the turn of w nearest to them.
+    return moved > high && moved - high > low - (moved - period) ? moved - period : moved;
   }
 
   Handle(Geom_Curve) geometry;
@@ -221,6 +224,10 @@ void VGTYDNCurveCurveIntersection::Compute(double resolution, double infinity)
     }
     if (part.Type() == TopAbs_VERTEX)
       points.push_back({first.InLimits(part.VertexParameter1()), second.InLimits(part.VertexParameter2())});
+    else if (!ends.empty())
+      // A common range that shrinks to one point (segments in line meeting
+      // end to end): the curves touch there.
+      points.push_back(*std::min_element(ends.begin(), ends.end(), byFirst));
   }
 
   std::sort(points.begin(), points.end(), [](const Found& a, const Found& b) { return a.onFirst < b.onFirst; });

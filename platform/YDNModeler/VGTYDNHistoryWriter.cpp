@@ -34,21 +34,23 @@ VGTShapeRole RoleOfDimension(int dimension)
   }
 }
 
-// Appends the cell unless the list holds it (the lists are short: the
+// Appends the object unless the list holds it (the lists are short: the
 // images or parents of one cell).
-void AppendOnce(std::vector<VGTCell*>& cells, VGTCell* cell)
+template <class Object>
+void AppendOnce(std::vector<Object*>& objects, Object* object)
 {
-  for (VGTCell* known : cells)
-    if (known == cell)
+  for (Object* known : objects)
+    if (known == object)
       return;
-  cells.push_back(cell);
+  objects.push_back(object);
 }
 
-VGTListPtrVGTGeometry ListOf(const std::vector<VGTCell*>& cells)
+template <class Object>
+VGTListPtrVGTGeometry ListOf(const std::vector<Object*>& objects)
 {
   VGTListPtrVGTGeometry list;
-  for (VGTCell* cell : cells)
-    list.Append(cell);
+  for (Object* object : objects)
+    list.Append(object);
   return list;
 }
 
@@ -117,10 +119,13 @@ public:
         const auto parents = m_parents.find(cell);
         if (parents == m_parents.end())
         {
-          const auto generators = m_generators.find(cell);
-          journal->Report(VGTYDNJournal::Creation,
-                          generators == m_generators.end() ? VGTListPtrVGTGeometry() : ListOf(generators->second),
-                          ListOf(cell));
+          std::vector<VGTGeometry*> sources;
+          if (const auto generators = m_generators.find(cell); generators != m_generators.end())
+            sources.assign(generators->second.begin(), generators->second.end());
+          if (const auto origins = m_origins.find(cell); origins != m_origins.end())
+            for (VGTGeometry* origin : origins->second)
+              AppendOnce(sources, origin);
+          journal->Report(VGTYDNJournal::Creation, ListOf(sources), ListOf(cell));
           ++written;
         }
         else if (parents->second.size() >= 2)
@@ -130,6 +135,15 @@ public:
         }
       }
     return written;
+  }
+
+  void ReadOrigins(const VGTYDNHistoryWriter::Origins& origins)
+  {
+    if (!m_result)
+      return;
+    for (const auto& [shape, origin] : origins)
+      if (VGTCell* found = shape.IsNull() || !origin ? nullptr : ResultCell(shape, -1))
+        AppendOnce(m_origins[found], origin);
   }
 
 private:
@@ -200,15 +214,18 @@ private:
   std::unordered_map<const VGTCell*, std::vector<VGTCell*>> m_parents;
   // The input cells each result cell was generated from.
   std::unordered_map<const VGTCell*, std::vector<VGTCell*>> m_generators;
+  // The other objects each result cell was made from.
+  std::unordered_map<const VGTCell*, std::vector<VGTGeometry*>> m_origins;
 };
 }  // namespace
 
 int VGTYDNHistoryWriter::Write(VGTYDNJournalList* journal, const std::vector<VGTBody*>& inputs, VGTBody* result,
-                               const BRepTools_History* history)
+                               const BRepTools_History* history, const Origins& origins)
 {
   if (!journal)
     return 0;
   Writer writer(result, history);
   writer.ReadInputs(inputs);
+  writer.ReadOrigins(origins);
   return writer.WriteItems(journal);
 }

@@ -5,11 +5,14 @@
 // history of the operation. Every operator that writes a journal goes
 // through it, then adds what its trackers need beyond OCCT's history.
 
+#include <utility>
 #include <vector>
 
 #include <BRepTools_History.hxx>
+#include <TopoDS_Shape.hxx>
 
 class VGTBody;
+class VGTGeometry;
 class VGTYDNJournalList;
 
 class VGTYDNHistoryWriter
@@ -43,10 +46,16 @@ public:
   // order (faces, edges, vertices, volumes), its absorption or creation.
   // Images and parents keep the order OCCT and the inputs give them.
   //
+  // `origins` names, for shapes of the result, the modeler objects outside
+  // the input bodies that the operation made them from (the curves of a
+  // wire): a created cell names them as first objects too, after the input
+  // cells OCCT reports, each once.
+  //
   // Answers the number of items written; 0, with nothing written, for a
   // null journal.
+  using Origins = std::vector<std::pair<TopoDS_Shape, VGTGeometry*>>;
   static int Write(VGTYDNJournalList* journal, const std::vector<VGTBody*>& inputs, VGTBody* result,
-                   const BRepTools_History* history);
+                   const BRepTools_History* history, const Origins& origins = Origins());
 };
 
 #endif

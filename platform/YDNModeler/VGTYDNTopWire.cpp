@@ -7,11 +7,14 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAdaptor_Curve.hxx>
+#include <TopExp.hxx>
 #include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include "VGTGeometryImpl.hxx"
 #include "VGTOCCTBridge.h"
+#include "VGTYDNHistoryWriter.hxx"
 
 VGTYDNTopWire::VGTYDNTopWire(VGTGeoFactory* factory, VGTTopData* context, std::vector<Piece> pieces)
   : VGTYDNOperator("VGTYDNTopWire", factory, context, {}), m_pieces(std::move(pieces))
@@ -22,6 +25,9 @@ void VGTYDNTopWire::DoRun()
 {
   const double resolution = GetFactory()->GetResolution();
   BRepBuilderAPI_MakeWire wire;
+  // What each edge and vertex of the wire is made from: its curve, or the
+  // two curves whose ends it joins.
+  VGTYDNHistoryWriter::Origins origins;
   for (const Piece& piece : m_pieces)
   {
     const Handle(Geom_Curve) curve = VGTGeomCurveOf(piece.curve);
@@ -41,10 +47,18 @@ void VGTYDNTopWire::DoRun()
     wire.Add(made);
     if (!wire.IsDone())
       Fail("the edges do not connect");
+    // The edge as the wire holds it, on the vertices it shares with the
+    // edges before it.
+    const TopoDS_Edge& held = wire.Edge();
+    TopoDS_Vertex start, end;
+    TopExp::Vertices(held, start, end);
+    for (const TopoDS_Shape& shape : {TopoDS_Shape(held), TopoDS_Shape(start), TopoDS_Shape(end)})
+      origins.emplace_back(shape, piece.curve);
   }
   VGTBody* body = VGTMakeBodyFromShape(GetFactory(), wire.Wire());
   if (!body)
     Fail("the wire could not be read into the factory");
+  VGTYDNHistoryWriter::Write(GetTopData().GetJournal(), {}, body, nullptr, origins);
   SetResult(body);
 }
 

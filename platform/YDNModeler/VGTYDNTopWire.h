@@ -10,7 +10,10 @@
 // The wire operator: a wire body whose edges lie on the given curves, in
 // order, each between its limits and running along its curve (orientation
 // 1) or against it (-1). Its result query answers the wire. The edges share
-// the curves' OCCT geometry. The operator writes no journal items.
+// the curves' OCCT geometry. Under a context with a journal, the operator
+// reports the creation of each edge and vertex of the wire, in the wire's
+// order (edges, then vertices), with the curve it lies on (a vertex: the
+// curve or the two curves whose ends it joins) as first object.
 class VGTYDNTopWire : public VGTYDNOperator
 {
 private:
