@@ -258,6 +258,30 @@ TEST(VGTYDNCurveOperatorsTest, TheTessellatorGivesEachCurveItsOwnPolyline)
   failing->Release();
 }
 
+TEST(VGTYDNCurveOperatorsTest, AStepFinerThanTheResolutionIsTheResolution)
+{
+  // A circle of radius 5: at the resolution 0.001 a chord turns by about
+  // sqrt(8 * 0.001 / 5) = 0.04, so a half circle takes some 80 points; a step
+  // of 1e-15 taken as it is would ask for tens of millions.
+  RZQTestFactory factory;
+  VGTCircle* circle = Circle(factory, 5.0, 0.0, 2.0 * VGTPI);
+  const VGTCrvLimits half(VGTCrvParam(0), VGTCrvParam(VGTPI));
+  int counts[2] = {0, 0};
+  const double steps[2] = {factory->GetResolution(), 1e-15};
+  for (int i = 0; i < 2; ++i)
+  {
+    VGTYDNCurveTessellator* tessellator = VGTYDNCreateCurveTessellator(steps[i], VGTPI / 4);
+    tessellator->AddCurve(circle, half);
+    tessellator->Run();
+    const double* points = nullptr;
+    tessellator->GetTessellation(circle, counts[i], points);
+    tessellator->Release();
+  }
+  EXPECT_GT(counts[0], 40);
+  EXPECT_LT(counts[0], 200);
+  EXPECT_EQ(counts[1], counts[0]);
+}
+
 TEST(VGTYDNCurveOperatorsTest, TheWireOperatorChainsItsCurvesInOrder)
 {
   RZQTestFactory factory;

@@ -6,6 +6,7 @@
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GeomAdaptor_Curve.hxx>
 
+#include "VGTGeoFactory.h"
 #include "VGTGeometryError.h"
 #include "VGTGeometryImpl.hxx"
 #include "VGTOCCTBridge.h"
@@ -31,9 +32,11 @@ void VGTYDNCurveTessellator::Run()
     if (!(std::fabs(high - low) > 0.0))
       VGTGeometryError::Raise("curve tessellation: the limits span nothing", __FILE__, __LINE__);
     const double first = std::min(low, high), last = std::max(low, high);
+    const VGTGeoFactory* factory = static_cast<const VGTGeoFactory*>(entry.curve->GetContainer(1, 8));
+    const double step = factory ? std::max(m_step, factory->GetResolution()) : m_step;
     VGTRunOCCT("curve tessellation", [&] {
       GeomAdaptor_Curve adaptor(curve, first, last);
-      GCPnts_TangentialDeflection polyline(adaptor, first, last, m_angle, m_step, 2);
+      GCPnts_TangentialDeflection polyline(adaptor, first, last, m_angle, step, 2);
       const int count = polyline.NbPoints();
       if (count < 2)
         VGTGeometryError::Raise("curve tessellation: OCCT gave no polyline", __FILE__, __LINE__);

@@ -11,8 +11,11 @@
 // The tessellator of curves: a polyline on each curve added, within the
 // limits it was added with, from the low end of the limits to their high
 // end (both ends included). The step is the chordal deflection: no chord
-// strays farther than the step from the curve. The angle bounds the turn
-// of the tangent between two consecutive points (radians).
+// strays farther than the step from the curve. A step finer than the
+// resolution of the curve's factory is taken as that resolution: nothing
+// finer can be told apart, and a step near zero would ask for an unbounded
+// number of points. The angle bounds the turn of the tangent between two
+// consecutive points (radians).
 class VGTYDNCurveTessellator : public VGTBaseUnknown
 {
 public:
