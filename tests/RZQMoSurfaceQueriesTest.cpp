@@ -91,6 +91,8 @@ TEST(RZQMoSurfaceQueriesTest, TheParameterOfAPointByInversionOrByProjection)
     VGTMathPoint at;  // the surface's point at the parameter; unused when none is found
   } cases[] = {
     {"plane, inverted", Plane, {3, 1, 7}, false, VGTSurface::OneSolution, {3, 1, 0}},
+    // The limits bound the projection, not the inversion.
+    {"plane, inverted whatever the limits", Plane, {3, 1, 7}, true, VGTSurface::OneSolution, {3, 1, 0}},
     // The sphere and the torus invert: the far feet do not count.
     {"sphere from its axis, inverted", Sphere, {0, 0, 7}, false, VGTSurface::OneSolution, {0, 0, 5}},
     {"torus, inverted", Torus, {5, 0, 0}, false, VGTSurface::OneSolution, {4, 0, 0}},
@@ -119,6 +121,36 @@ TEST(RZQMoSurfaceQueriesTest, TheParameterOfAPointByInversionOrByProjection)
     // The value form: the same parameter, whatever the diagnostic.
     if (!c.limited)
       ExpectSameParam(RZQMoSurface::GetParameter(surface, f.config, c.point), param, 0.0);
+  }
+}
+
+TEST(RZQMoSurfaceQueriesTest, APlaneWhoseInversionRaisesIsProjected)
+{
+  // Maximal limits in the wrong order make the plane's own inversion raise
+  // (OCCT refuses a reversed box). The projection that follows searches the
+  // limits given, or the same maximal limits when none are, and then fails
+  // as well.
+  const struct
+  {
+    const char* what;
+    bool limited;  // search [0, 10]^2
+    VGTSurface::VGTSolutionDiagnostic diagnostic;
+    bool atDefault;  // else (3, 1)
+  } cases[] = {
+    {"limits given", true, VGTSurface::OneSolution, false},
+    {"no limits", false, VGTSurface::NoSolution, true},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    VGTSurface* plane = f.surfaces[Plane];
+    plane->SetMaxLimits(VGTSurLimits(10, 10, 0, 0));
+    VGTSurLimits limits(0, 0, 10, 10);
+    VGTSurParam param = sUntouched;
+    EXPECT_EQ(RZQMoSurface::GetParameter(plane, {3, 1, 7}, f.config, param, c.limited ? &limits : nullptr),
+              c.diagnostic);
+    ExpectSameParam(param, c.atDefault ? plane->GetParamReference() : VGTSurParam(3, 1));
   }
 }
 
