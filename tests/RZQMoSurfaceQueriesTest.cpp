@@ -35,7 +35,8 @@ enum Kind
   Cylinder,     // radius 4 about z
   Torus,        // radii 3 and 1 about z
   Revolution,   // the same torus as a circle revolved about z
-  SidePlane     // x = 0, u along y, v along z
+  SidePlane,    // x = 0, u along y, v along z
+  WideCylinder  // radius 2000 about z: its curvature is below the resolution
 };
 
 // A factory with a configuration and one surface of each kind.
@@ -51,6 +52,7 @@ struct Fixture
     surfaces[Revolution] =
       VGTMakeSurfaceFromGeom(factory, new Geom_SurfaceOfRevolution(meridian, gp_Ax1(gp_Pnt(), gp_Dir(0, 0, 1))));
     surfaces[SidePlane] = factory->CreatePlane(VGTMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+    surfaces[WideCylinder] = VGTMakeSurfaceFromGeom(factory, new Geom_CylindricalSurface(gp_Ax3(), 2000.0));
   }
   ~Fixture()
   {
@@ -67,7 +69,7 @@ struct Fixture
   }
   RZQTestFactory factory;
   VGTSoftwareConfiguration* config;
-  VGTSurface* surfaces[6] = {};
+  VGTSurface* surfaces[7] = {};
 };
 
 const VGTSurParam sUntouched(-77.0, -77.0);
@@ -242,6 +244,7 @@ TEST(RZQMoSurfaceQueriesTest, CurvatureOfTheIsoParameterCurves)
     {"cylinder along its circle", Cylinder, false, {0, 2}, {-0.25, 0, 0}, 4.0},
     {"cylinder along its circle, a quarter on", Cylinder, false, {M_PI / 2, -3}, {0, -0.25, 0}, 4.0},
     {"cylinder along its axis", Cylinder, true, {0, 2}, {0, 0, 0}, 0.0},
+    {"cylinder of radius 2000: too flat for a radius", WideCylinder, false, {0, 0}, {-0.0005, 0, 0}, 0.0},
     {"sphere's equator", Sphere, false, {0, 0}, {-0.2, 0, 0}, 5.0},
     {"sphere's meridian", Sphere, true, {0, 0}, {-0.2, 0, 0}, 5.0},
     // The parallel at 60 degrees has radius 2.5 and its centre on the axis.
