@@ -203,6 +203,9 @@ TEST(RZQMoSurfaceQueriesTest, ProjectionsTakeTheNearestFootNearerThanTheModelSiz
     {"plane, beyond the model size", Plane, {0, 0, 2.0e6}, {}, false, false, {}},
     {"sphere from its axis: the near pole", Sphere, {0, 0, 7}, {}, false, true, {0, M_PI / 2}},
     {"sphere through its centre: the near side", Sphere, {0, 0, -7}, {0, 0, 1}, true, true, {0, -M_PI / 2}},
+    // Both poles are 5 away; the projection gives the one ahead first.
+    {"sphere from its centre: the first of two equally near", Sphere, {0, 0, 0}, {0, 0, 1}, true, true,
+     {0, M_PI / 2}},
     {"cylinder along its axis", Cylinder, {10, 0, 0}, {0, 0, 1}, true, false, {}},
   };
   for (const auto& c : cases)
