@@ -251,12 +251,15 @@ TEST(RZQMoCurveProjectionTest, MinimumDistanceOfBadInputIsZeroAndNotOk)
   VGTLine* foreign = other->CreateLine({0, 0, 5}, {10, 0, 5});
   VGTLine* removed = f.factory->CreateLine({0, 0, 5}, {10, 0, 5});
   ASSERT_TRUE(f.factory->Remove(removed, 0));
+  // Limits that hold one parameter: the operator is made, and its run fails.
+  VGTLine* dot = f.factory->CreateLine({0, 0, 5}, {10, 0, 5});
+  dot->SetLimits(VGTCrvLimits(VGTCrvParam(3.0), VGTCrvParam(3.0)));
   const VGTMathPoint untouched(-1, -1, -1);
   VGTCrvParam w1(-9.0), w2(-9.0);
   VGTMathPoint p1 = untouched, p2 = untouched;
   // Two curves are measured in the first one's factory.
   for (VGTCurve* b : {static_cast<VGTCurve*>(nullptr), static_cast<VGTCurve*>(foreign),
-                      static_cast<VGTCurve*>(removed)})
+                      static_cast<VGTCurve*>(removed), static_cast<VGTCurve*>(dot)})
   {
     bool ok = true;
     EXPECT_EQ(RZQMoCurve::MinimumDistance(a, f.config, b, w1, w2, p1, p2, &ok), 0.0);

@@ -35,7 +35,8 @@ enum Kind
   Cylinder,     // radius 4 about z
   Torus,        // radii 3 and 1 about z
   Revolution,   // the same torus as a circle revolved about z
-  SidePlane     // x = 0, u along y, v along z
+  SidePlane,    // x = 0, u along y, v along z
+  WideCylinder  // radius 2000 about z: its curvature is below the resolution
 };
 
 // A factory with a configuration and one surface of each kind.
@@ -51,6 +52,7 @@ struct Fixture
     surfaces[Revolution] =
       VGTMakeSurfaceFromGeom(factory, new Geom_SurfaceOfRevolution(meridian, gp_Ax1(gp_Pnt(), gp_Dir(0, 0, 1))));
     surfaces[SidePlane] = factory->CreatePlane(VGTMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+    surfaces[WideCylinder] = VGTMakeSurfaceFromGeom(factory, new Geom_CylindricalSurface(gp_Ax3(), 2000.0));
   }
   ~Fixture()
   {
@@ -67,7 +69,7 @@ struct Fixture
   }
   RZQTestFactory factory;
   VGTSoftwareConfiguration* config;
-  VGTSurface* surfaces[6] = {};
+  VGTSurface* surfaces[7] = {};
 };
 
 const VGTSurParam sUntouched(-77.0, -77.0);
@@ -91,6 +93,8 @@ TEST(RZQMoSurfaceQueriesTest, TheParameterOfAPointByInversionOrByProjection)
     VGTMathPoint at;  // the surface's point at the parameter; unused when none is found
   } cases[] = {
     {"plane, inverted", Plane, {3, 1, 7}, false, VGTSurface::OneSolution, {3, 1, 0}},
+    // The limits bound the projection, not the inversion.
+    {"plane, inverted whatever the limits", Plane, {3, 1, 7}, true, VGTSurface::OneSolution, {3, 1, 0}},
     // The sphere and the torus invert: the far feet do not count.
     {"sphere from its axis, inverted", Sphere, {0, 0, 7}, false, VGTSurface::OneSolution, {0, 0, 5}},
     {"torus, inverted", Torus, {5, 0, 0}, false, VGTSurface::OneSolution, {4, 0, 0}},
@@ -119,6 +123,36 @@ TEST(RZQMoSurfaceQueriesTest, TheParameterOfAPointByInversionOrByProjection)
     // The value form: the same parameter, whatever the diagnostic.
     if (!c.limited)
       ExpectSameParam(RZQMoSurface::GetParameter(surface, f.config, c.point), param, 0.0);
+  }
+}
+
+TEST(RZQMoSurfaceQueriesTest, APlaneWhoseInversionRaisesIsProjected)
+{
+  // Maximal limits in the wrong order make the plane's own inversion raise
+  // (OCCT refuses a reversed box). The projection that follows searches the
+  // limits given, or the same maximal limits when none are, and then fails
+  // as well.
+  const struct
+  {
+    const char* what;
+    bool limited;  // search [0, 10]^2
+    VGTSurface::VGTSolutionDiagnostic diagnostic;
+    bool atDefault;  // else (3, 1)
+  } cases[] = {
+    {"limits given", true, VGTSurface::OneSolution, false},
+    {"no limits", false, VGTSurface::NoSolution, true},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    VGTSurface* plane = f.surfaces[Plane];
+    plane->SetMaxLimits(VGTSurLimits(10, 10, 0, 0));
+    VGTSurLimits limits(0, 0, 10, 10);
+    VGTSurParam param = sUntouched;
+    EXPECT_EQ(RZQMoSurface::GetParameter(plane, {3, 1, 7}, f.config, param, c.limited ? &limits : nullptr),
+              c.diagnostic);
+    ExpectSameParam(param, c.atDefault ? plane->GetParamReference() : VGTSurParam(3, 1));
   }
 }
 
@@ -169,6 +203,9 @@ TEST(RZQMoSurfaceQueriesTest, ProjectionsTakeTheNearestFootNearerThanTheModelSiz
     {"plane, beyond the model size", Plane, {0, 0, 2.0e6}, {}, false, false, {}},
     {"sphere from its axis: the near pole", Sphere, {0, 0, 7}, {}, false, true, {0, M_PI / 2}},
     {"sphere through its centre: the near side", Sphere, {0, 0, -7}, {0, 0, 1}, true, true, {0, -M_PI / 2}},
+    // Both poles are 5 away; the projection gives the one ahead first.
+    {"sphere from its centre: the first of two equally near", Sphere, {0, 0, 0}, {0, 0, 1}, true, true,
+     {0, M_PI / 2}},
     {"cylinder along its axis", Cylinder, {10, 0, 0}, {0, 0, 1}, true, false, {}},
   };
   for (const auto& c : cases)
@@ -210,6 +247,7 @@ TEST(RZQMoSurfaceQueriesTest, CurvatureOfTheIsoParameterCurves)
     {"cylinder along its circle", Cylinder, false, {0, 2}, {-0.25, 0, 0}, 4.0},
     {"cylinder along its circle, a quarter on", Cylinder, false, {M_PI / 2, -3}, {0, -0.25, 0}, 4.0},
     {"cylinder along its axis", Cylinder, true, {0, 2}, {0, 0, 0}, 0.0},
+    {"cylinder of radius 2000: too flat for a radius", WideCylinder, false, {0, 0}, {-0.0005, 0, 0}, 0.0},
     {"sphere's equator", Sphere, false, {0, 0}, {-0.2, 0, 0}, 5.0},
     {"sphere's meridian", Sphere, true, {0, 0}, {-0.2, 0, 0}, 5.0},
     // The parallel at 60 degrees has radius 2.5 and its centre on the axis.

@@ -185,9 +185,10 @@ public:
                                 VGTCrvParam& w1, VGTCrvParam& w2, VGTMathPoint& p1, VGTMathPoint& p2, bool* ok);
   // The minimum distance from the point to the curve within its current
   // limits: the distance, the parameter w of the nearest curve point and
-  // that point. 0.0 for a null curve or configuration, when the operator
-  // cannot be made, and (with what was written before it) on a modeler
-  // error.
+  // that point. 0.0 for a null curve or configuration, and when the
+  // operator cannot be made; a modeler error is caught, and the distance
+  // read before it (0.0 when none was) is returned, with what was written
+  // before it.
   static double MinimumDistance(VGTCurve* curve, VGTSoftwareConfiguration* config, const VGTMathPoint& point,
                                 VGTCrvParam& w, VGTMathPoint& foot);
 

@@ -57,15 +57,16 @@ public:
   // surface's default parameter. Surfaces of revolution, fillet surfaces and
   // the four kinds of the modeler with codes 0x6160004, 0x6010004, 0x60d0004
   // and 0x60c0004 are projected onto; every other surface inverts the point
-  // itself (within `limits` when given), and its answer is returned. When
-  // that inversion raises a modeler error (caught and dropped), the point is
-  // projected instead: the modeler's point-on-surface projection in the
-  // surface's factory, searched within `limits` or else the surface's
-  // maximal limits, writes its current (nearest) solution's parameter, and
-  // the answer counts its solutions: 0 none, 1 one, 2 more (the parameter
-  // stays the surface's default with none). 0 with the parameter untouched
-  // for a null surface; 0 when the projection cannot be made or raises a
-  // modeler error (caught and dropped).
+  // itself within its maximal limits (`limits` is not used there), and its
+  // answer is returned. When that inversion raises a modeler error (caught
+  // and dropped), the point is projected instead: the modeler's
+  // point-on-surface projection in the surface's factory, searched within
+  // `limits` or else the surface's maximal limits, writes its current
+  // (nearest) solution's parameter, and the answer counts its solutions: 0
+  // none, 1 one, 2 more (the parameter stays the surface's default with
+  // none). 0 with the parameter untouched for a null surface; 0 when the
+  // projection cannot be made or raises a modeler error (caught and
+  // dropped).
   static VGTSurface::VGTSolutionDiagnostic GetParameter(const VGTSurface* surface, const VGTMathPoint& point,
                                                         VGTSoftwareConfiguration* config, VGTSurParam& param,
                                                         VGTSurLimits* limits);

@@ -165,7 +165,9 @@ VGTSurface::VGTSolutionDiagnostic RZQMoSurface::GetParameter(const VGTSurface* s
   if (!projected)
   {
     VGTSurface::VGTSolutionDiagnostic diagnostic = VGTSurface::NoSolution;
-    if (YDNTkCompatCtx::Run([&] { diagnostic = surface->GetParam(point, param, limits); }))
+    // The inversion searches the whole surface: the caller's limits bound
+    // the projection only.
+    if (YDNTkCompatCtx::Run([&] { diagnostic = surface->GetParam(point, param); }))
       return diagnostic;
   }
 
