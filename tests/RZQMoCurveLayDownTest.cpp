@@ -195,8 +195,9 @@ TEST_F(RZQMoCurveLayDownTest, LaysDownThePartsOfTheCurveOnTheSupportsFaces)
 }
 
 // The laid wire is the caller's: removing it with everything it is built on
-// leaves the caller's curve and support alive.
-TEST_F(RZQMoCurveLayDownTest, TheLaidWireSharesNothingWithTheCurve)
+// leaves the caller's curve and support alive (the wire's edges lie on the
+// curve's geometry, but no object of the factory is shared).
+TEST_F(RZQMoCurveLayDownTest, TheLaidWireSharesNoObjectWithTheCurve)
 {
   VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
   VGTCurve* curve = Line(-5, 5, 30, 15, 5, 30);
