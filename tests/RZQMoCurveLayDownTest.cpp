@@ -170,12 +170,14 @@ TEST_F(RZQMoCurveLayDownTest, LaysDownThePartsOfTheCurveOnTheSupportsFaces)
     VGTCurve* curve = c.curve();
     ASSERT_TRUE(support && curve);
     const int bodies = RZQTestCountOf(factory, VGTBodyType);
+    const int objects = Objects();
     VGTBody* laid = RZQMoCurve::LayDown(config, curve, support);
     if (c.length == 0.0)
     {
-      // Nothing laid: no body, and not the curve's own wire in its place.
+      // Nothing laid: no body, not the curve's own wire in its place, and
+      // nothing of that wire left in the factory.
       EXPECT_EQ(laid, nullptr);
-      EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), bodies);
+      EXPECT_EQ(Objects(), objects);
       continue;
     }
     ASSERT_NE(laid, nullptr);
@@ -184,12 +186,18 @@ TEST_F(RZQMoCurveLayDownTest, LaysDownThePartsOfTheCurveOnTheSupportsFaces)
     EXPECT_NEAR(LengthOf(laid), c.length, 1e-6);
     EXPECT_TRUE(AllPoints(laid, c.onPart));
     EXPECT_TRUE(RZQMoBody::IsValidObject(support));
+    // The temporary wire went with what it was built on: removing the laid
+    // body leaves the factory as it was.
+    ASSERT_TRUE(factory->Remove(laid, 1));
+    EXPECT_EQ(Objects(), objects);
+    EXPECT_FALSE(curve->IsNull());
   }
 }
 
 // The laid wire is the caller's: removing it with everything it is built on
-// leaves the caller's curve and support alive.
-TEST_F(RZQMoCurveLayDownTest, TheLaidWireSharesNothingWithTheCurve)
+// leaves the caller's curve and support alive (the wire's edges lie on the
+// curve's geometry, but no object of the factory is shared).
+TEST_F(RZQMoCurveLayDownTest, TheLaidWireSharesNoObjectWithTheCurve)
 {
   VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
   VGTCurve* curve = Line(-5, 5, 30, 15, 5, 30);
@@ -375,6 +383,7 @@ TEST_F(RZQMoCurveLayDownTest, ProjectsTheCurveOntoTheFacesItSees)
     EXPECT_NEAR(LengthOf(projected), c.length, 1e-4);
     EXPECT_TRUE(AllPoints(projected, [&](const gp_Pnt& p) { return OnLine(p, 5, 30, 0, c.length); }));
     ASSERT_TRUE(factory->Remove(projected, 1));
+    EXPECT_EQ(Objects(), objects);
     EXPECT_FALSE(curve->IsNull());
     EXPECT_TRUE(RZQMoBody::IsValidObject(box));
   }

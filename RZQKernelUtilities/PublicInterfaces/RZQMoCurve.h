@@ -114,9 +114,11 @@ public:
   // ---- The curve put on bodies and faces.
   //
   // The results are new wire bodies in the curve's factory, owned by the
-  // caller, who removes them when done. A modeler error inside is caught and
-  // dropped. When nothing can be laid or projected the result is null: the
-  // curve itself is never handed back as if it were the result.
+  // caller, who removes them when done. The curve goes to the operator as a
+  // one-edge wire body (MakeWireBody), which is removed again, with what was
+  // made for it, whatever the operator gives. A modeler error inside is
+  // caught and dropped. When nothing can be laid or projected the result is
+  // null: that wire is never handed back as if it were the result.
 
   // The part of the curve within the limits projected onto the body: along
   // the direction when one is given, else normally to the body's faces;

@@ -8,6 +8,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepProj_Projection.hxx>
+#include <BRepTools_History.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
@@ -16,6 +17,9 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Lin.hxx>
+
+#include <utility>
+#include <vector>
 
 #include "VGTOCCTConvert.hxx"
 
@@ -69,10 +73,8 @@ bool Crosses(IntCurvesFace_ShapeIntersector& faces, const gp_Pnt& point, const g
 } // namespace
 
 VGTHQWTopSmartProject::VGTHQWTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire,
-                                             VGTCurve* curve, const VGTCrvLimits& limits, VGTBody* body,
-                                             const VGTMathDirection* direction)
-  : VGTYDNCurveOnBodyOperator("VGTHQWTopSmartProject", factory, context, wire, curve, limits, body),
-    m_directed(direction != nullptr)
+                                             VGTBody* body, const VGTMathDirection* direction)
+  : VGTYDNCurveOnBodyOperator("VGTHQWTopSmartProject", factory, context, wire, body), m_directed(direction != nullptr)
 {
   if (direction)
     m_direction = *direction;
@@ -85,9 +87,8 @@ void VGTHQWTopSmartProject::DoRun()
   const double resolution = GetFactory()->GetResolution();
   const gp_Dir direction(VGTToOCCT(m_direction));
 
-  BRep_Builder builder;
-  TopoDS_Compound projected;
-  builder.MakeCompound(projected);
+  // Each projected edge with the edge of the path it is the image of.
+  std::vector<std::pair<TopoDS_Edge, TopoDS_Shape>> projected;
   if (m_directed)
   {
     // Edge by edge: the edges of a wire body need not connect.
@@ -97,8 +98,10 @@ void VGTHQWTopSmartProject::DoRun()
       if (!wire.IsDone())
         continue;
       BRepProj_Projection projection(wire.Wire(), faces, direction);
-      if (projection.IsDone())
-        builder.Add(projected, projection.Shape());
+      if (!projection.IsDone())
+        continue;
+      for (TopExp_Explorer edges(projection.Shape(), TopAbs_EDGE); edges.More(); edges.Next())
+        projected.emplace_back(TopoDS::Edge(edges.Current()), it.Value());
     }
   }
   else
@@ -111,18 +114,24 @@ void VGTHQWTopSmartProject::DoRun()
     projection.Build();
     if (!projection.IsDone())
       Fail("OCCT could not project the curve normally onto the faces");
-    builder.Add(projected, projection.Projection());
+    // Every edge of the projection has its ancestor in OCCT's map.
+    for (TopExp_Explorer edges(projection.Projection(), TopAbs_EDGE); edges.More(); edges.Next())
+    {
+      const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+      projected.emplace_back(edge, projection.Ancestor(edge));
+    }
   }
 
   IntCurvesFace_ShapeIntersector hits;
   if (m_visibleOnly)
     hits.Load(faces, resolution);
   const double angularTolerance = GetFactory()->GetResolution(1);
+  BRep_Builder builder;
   TopoDS_Compound kept;
   builder.MakeCompound(kept);
-  for (TopExp_Explorer it(projected, TopAbs_EDGE); it.More(); it.Next())
+  BRepTools_History history;
+  for (const auto& [edge, source] : projected)
   {
-    const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
     if (BRep_Tool::Degenerated(edge) || (m_directed && RunsAlong(edge, direction, angularTolerance)))
       continue;
     if (m_visibleOnly)
@@ -132,8 +141,9 @@ void VGTHQWTopSmartProject::DoRun()
         continue;
     }
     builder.Add(kept, edge);
+    history.AddGenerated(source, edge);
   }
-  SetEdgesResult(kept, "the curve projects onto none of the body's faces");
+  SetEdgesResult(kept, "the curve projects onto none of the body's faces", &history);
 }
 
 VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire,
@@ -141,14 +151,5 @@ VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory* factory, VGTTo
 {
   if (!VGTYDNCurveOnBodyOperator::AreLive(factory, wire, body))
     return nullptr;
-  return new VGTHQWTopSmartProject(factory, context, wire, nullptr, VGTCrvLimits(), body, direction);
-}
-
-VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTCurve* curve,
-                                                   const VGTCrvLimits& limits, VGTBody* body,
-                                                   const VGTMathDirection* direction)
-{
-  if (!VGTYDNCurveOnBodyOperator::AreLive(factory, curve, body))
-    return nullptr;
-  return new VGTHQWTopSmartProject(factory, context, nullptr, curve, limits, body, direction);
+  return new VGTHQWTopSmartProject(factory, context, wire, body, direction);
 }

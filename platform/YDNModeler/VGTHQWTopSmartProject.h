@@ -4,13 +4,15 @@
 #include "VGTMathDirection.h"
 #include "VGTYDNCurveOnBodyOperator.h"
 
-// The smart projection: projects a curve onto the faces of a body, along a
-// direction when one is given (OCCT's BRepProj_Projection, the curve swept
-// both ways along the direction and cut with the faces), else normally to
-// the faces (BRepAlgo_NormalProjection). The result is a wire body of the
-// projected edges. Pieces that run along the direction (where the swept
-// curve meets a face parallel to the direction) are the images of single
-// points and are not kept. Nothing is journalled.
+// The smart projection: projects the edges of a wire body onto the faces of
+// a body, along a direction when one is given (OCCT's BRepProj_Projection,
+// each edge swept both ways along the direction and cut with the faces),
+// else normally to the faces (BRepAlgo_NormalProjection). The result is a
+// wire body of the projected edges. Pieces that run along the direction
+// (where the swept edge meets a face parallel to the direction) are the
+// images of single points and are not kept. The journal (see
+// VGTYDNCurveOnBodyOperator) tells each projected edge as created from the
+// wire's edge it is the image of, and the wire's edges as deleted.
 //
 // Two settings, each 0 (the default) or 1:
 //   visible only: a projected piece is kept only when it is seen from the
@@ -33,10 +35,8 @@ public:
 private:
   friend VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory*, VGTTopData*, VGTBody*, VGTBody*,
                                                             const VGTMathDirection*);
-  friend VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory*, VGTTopData*, VGTCurve*,
-                                                            const VGTCrvLimits&, VGTBody*, const VGTMathDirection*);
-  VGTHQWTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire, VGTCurve* curve,
-                        const VGTCrvLimits& limits, VGTBody* body, const VGTMathDirection* direction);
+  VGTHQWTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire, VGTBody* body,
+                        const VGTMathDirection* direction);
   ~VGTHQWTopSmartProject() override = default;
   void DoRun() override;
 
@@ -52,10 +52,5 @@ private:
 // body that is null or not alive.
 VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire,
                                                    VGTBody* body, const VGTMathDirection* direction);
-// The projection of the curve between the limits. Null as above, and for a
-// curve that is null or not alive.
-VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTCurve* curve,
-                                                   const VGTCrvLimits& limits, VGTBody* body,
-                                                   const VGTMathDirection* direction);
 
 #endif

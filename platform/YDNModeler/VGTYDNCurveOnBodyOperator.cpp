@@ -1,8 +1,6 @@
 #include "VGTYDNCurveOnBodyOperator.h"
 
-#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
-#include <Geom_Curve.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
@@ -10,6 +8,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include "VGTOCCTBridge.h"
+#include "VGTYDNHistoryWriter.hxx"
 
 namespace
 {
@@ -35,39 +34,21 @@ bool IsEmpty(const TopoDS_Shape& compound)
 } // namespace
 
 VGTYDNCurveOnBodyOperator::VGTYDNCurveOnBodyOperator(const char* name, VGTGeoFactory* factory,
-                                                     VGTTopData* context, VGTBody* wire, VGTCurve* curve,
-                                                     const VGTCrvLimits& limits, VGTBody* body)
-  : VGTYDNOperator(name, factory, context, {wire, body}), m_wire(wire), m_curve(curve), m_limits(limits),
-    m_body(body)
+                                                     VGTTopData* context, VGTBody* wire, VGTBody* body)
+  : VGTYDNOperator(name, factory, context, {wire, body}), m_wire(wire), m_body(body)
 {
 }
 
-bool VGTYDNCurveOnBodyOperator::AreLive(VGTGeoFactory* factory, VGTGeometry* curveOrWire, VGTBody* body)
+bool VGTYDNCurveOnBodyOperator::AreLive(VGTGeoFactory* factory, VGTBody* wire, VGTBody* body)
 {
-  return factory && !factory->IsNull() && curveOrWire && !curveOrWire->IsNull() && body && !body->IsNull();
+  return factory && !factory->IsNull() && wire && !wire->IsNull() && body && !body->IsNull();
 }
 
 TopoDS_Compound VGTYDNCurveOnBodyOperator::Path() const
 {
-  TopoDS_Compound path;
-  if (m_wire)
-  {
-    path = CompoundOf(VGTShapeOf(m_wire), TopAbs_EDGE);
-  }
-  else
-  {
-    BRep_Builder().MakeCompound(path);
-    const Handle(Geom_Curve) geometry = VGTGeomCurveOf(m_curve);
-    if (!geometry.IsNull())
-    {
-      const Handle(Geom_Curve) copy = Handle(Geom_Curve)::DownCast(geometry->Copy());
-      BRepBuilderAPI_MakeEdge edge(copy, m_limits.GetLow().GetParam(), m_limits.GetHigh().GetParam());
-      if (edge.IsDone())
-        BRep_Builder().Add(path, edge.Edge());
-    }
-  }
+  const TopoDS_Compound path = CompoundOf(VGTShapeOf(m_wire), TopAbs_EDGE);
   if (IsEmpty(path))
-    Fail("there is no curve to put on the body");
+    Fail("the wire has no edge");
   return path;
 }
 
@@ -79,7 +60,8 @@ TopoDS_Compound VGTYDNCurveOnBodyOperator::Faces() const
   return faces;
 }
 
-void VGTYDNCurveOnBodyOperator::SetEdgesResult(const TopoDS_Shape& shape, const char* whenNone)
+void VGTYDNCurveOnBodyOperator::SetEdgesResult(const TopoDS_Shape& shape, const char* whenNone,
+                                               const BRepTools_History* history)
 {
   const TopoDS_Compound edges = CompoundOf(shape, TopAbs_EDGE);
   if (IsEmpty(edges))
@@ -87,5 +69,6 @@ void VGTYDNCurveOnBodyOperator::SetEdgesResult(const TopoDS_Shape& shape, const 
   VGTBody* result = VGTMakeBodyFromShape(GetFactory(), edges);
   if (!result)
     Fail("the edges made could not be read into the factory");
+  VGTYDNHistoryWriter::Write(GetTopData().GetJournal(), {m_wire}, result, history);
   SetResult(result);
 }

@@ -22,7 +22,7 @@ void VGTYDNTopLayDown::DoRun()
   if (!common.IsDone() || common.HasErrors())
     Fail("OCCT could not compute the common part of the curve and the faces");
   // Points where the curve only meets a face are not laid.
-  SetEdgesResult(common.Shape(), "the curve lies on none of the support's faces");
+  SetEdgesResult(common.Shape(), "the curve lies on none of the support's faces", common.History().get());
 }
 
 VGTYDNTopLayDown* VGTYDNCreateTopLayDown(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire,
@@ -30,13 +30,5 @@ VGTYDNTopLayDown* VGTYDNCreateTopLayDown(VGTGeoFactory* factory, VGTTopData* con
 {
   if (!VGTYDNCurveOnBodyOperator::AreLive(factory, wire, support))
     return nullptr;
-  return new VGTYDNTopLayDown("VGTYDNTopLayDown", factory, context, wire, nullptr, VGTCrvLimits(), support);
-}
-
-VGTYDNTopLayDown* VGTYDNCreateTopLayDown(VGTGeoFactory* factory, VGTTopData* context, VGTCurve* curve,
-                                         const VGTCrvLimits& limits, VGTBody* support)
-{
-  if (!VGTYDNCurveOnBodyOperator::AreLive(factory, curve, support))
-    return nullptr;
-  return new VGTYDNTopLayDown("VGTYDNTopLayDown", factory, context, nullptr, curve, limits, support);
+  return new VGTYDNTopLayDown("VGTYDNTopLayDown", factory, context, wire, support);
 }

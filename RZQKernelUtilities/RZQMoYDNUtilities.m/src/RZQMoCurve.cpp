@@ -257,16 +257,25 @@ void RemoveSheet(VGTBody* sheet)
     factory->Remove(shell, 0);
 }
 
+// Removes a wire that MakeWireBody made for a lay-down or a projection,
+// with the domain, edge and vertices made for it; what the result holds of
+// them stays, and so does the curve, which the wire only borrows.
+void RemoveTemporaryWire(VGTBody* wire)
+{
+  if (auto* factory = static_cast<VGTGeoFactory*>(wire->GetContainer(1, 8)))
+    factory->Remove(wire, 1);
+}
+
 // The parameter on the curve of the point of a laid edge's start or end
-// vertex, which lies on the curve within the factory's resolution; false
-// when it does not.
-bool ParameterOnCurve(const VGTCurve* curve, const VGTVertex* vertex, bool isEnd, double& w)
+// vertex, by the point's projection on the curve within its limits; false
+// when it has none.
+bool ParameterOnCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTVertex* vertex, bool isEnd,
+                      double& w)
 {
   const VGTMathPoint point = vertex->GetPoint()->GetMathPoint();
-  VGTCrvParam param;
-  if (!curve->GetParam(point, param))
+  VGTMathPoint foot;
+  if (!RZQMoCurve::GetProjection(config, curve, point, foot, &w, nullptr, true, nullptr))
     return false;
-  w = curve->GetParam(param);
   // Where the ends of a closed curve meet, the point has two parameters. A
   // laid edge runs as the curve does: it can start there only at the low
   // end, and end there only at the high end.
@@ -287,35 +296,46 @@ VGTBody* RZQMoCurve::GetProjection(VGTSoftwareConfiguration* config, VGTCurve* c
 {
   if (!body || !curve || !config)
     return nullptr;
+  VGTTopData wireContext(config);
+  VGTBody* wire = MakeWireBody(&wireContext, curve, limits, true);
+  if (!wire)
+    return nullptr;
   JournalledContext context(config);
   VGTBody* result = nullptr;
   RZQMoOperatorProtocol::Run(
-    [&] { return VGTHQWCreateTopSmartProject(FactoryOfCurve(curve), context.Get(), curve, limits, body, direction); },
+    [&] { return VGTHQWCreateTopSmartProject(FactoryOfCurve(curve), context.Get(), wire, body, direction); },
     [&](VGTHQWTopSmartProject& projection) {
       projection.SetVisibleOnly(1);
       projection.SetLimitToFaces(1);
       projection.Run();
       result = projection.GetResult(1);
     });
+  // Also when nothing was projected: the wire is never the result.
+  RemoveTemporaryWire(wire);
   return result;
 }
 
 VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTBody* support)
 {
-  if (!support || !curve || !config)
+  if (!support || !curve)
+    return nullptr;
+  VGTCrvLimits limits;
+  if (!YDNTkCompatCtx::Run([&] { curve->GetLimits(limits); }) || !config)
+    return nullptr;
+  VGTTopData wireContext(config);
+  VGTBody* wire = MakeWireBody(&wireContext, curve, limits, true);
+  if (!wire)
     return nullptr;
   JournalledContext context(config);
   VGTBody* result = nullptr;
   RZQMoOperatorProtocol::Run(
-    [&] {
-      VGTCrvLimits limits;
-      curve->GetLimits(limits);
-      return VGTYDNCreateTopLayDown(FactoryOfCurve(curve), context.Get(), curve, limits, support);
-    },
+    [&] { return VGTYDNCreateTopLayDown(FactoryOfCurve(curve), context.Get(), wire, support); },
     [&](VGTYDNTopLayDown& layDown) {
       layDown.Run();
       result = layDown.GetResult(1);
     });
+  // Also when nothing was laid: the unlaid wire is never the result.
+  RemoveTemporaryWire(wire);
   return result;
 }
 
@@ -358,7 +378,7 @@ bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* cu
         continue;
       // Both ends must be placed on the curve, or the range is not known.
       double w0 = 0.0, w1 = 0.0;
-      ok = ParameterOnCurve(curve, start, false, w0) && ParameterOnCurve(curve, end, true, w1);
+      ok = ParameterOnCurve(config, curve, start, false, w0) && ParameterOnCurve(config, curve, end, true, w1);
       if (!ok)
         return;
       if (first)
