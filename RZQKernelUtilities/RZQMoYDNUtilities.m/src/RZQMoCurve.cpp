@@ -266,6 +266,27 @@ void RemoveTemporaryWire(VGTBody* wire)
     factory->Remove(wire, 1);
 }
 
+// Runs a lay-down or a projection operator on a wire of the curve within
+// the limits: the wire is made (MakeWireBody), the operator is created on it
+// by `create(context, wire)` under a context with a fresh journal and run by
+// `run(operator)`, which answers its result; the wire is removed again
+// whatever the run gave, so the unlaid wire is never the result.
+template <class Create, class RunOperator>
+VGTBody* RunOnTemporaryWire(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& limits,
+                            Create&& create, RunOperator&& run)
+{
+  VGTTopData wireContext(config);
+  VGTBody* wire = RZQMoCurve::MakeWireBody(&wireContext, curve, limits, true);
+  if (!wire)
+    return nullptr;
+  JournalledContext context(config);
+  VGTBody* result = nullptr;
+  RZQMoOperatorProtocol::Run([&] { return create(context.Get(), wire); },
+                             [&](auto& op) { result = run(op); });
+  RemoveTemporaryWire(wire);
+  return result;
+}
+
 // The parameter on the curve of the point of a laid edge's start or end
 // vertex, by the point's projection on the curve within its limits; false
 // when it has none.
@@ -296,23 +317,17 @@ VGTBody* RZQMoCurve::GetProjection(VGTSoftwareConfiguration* config, VGTCurve* c
 {
   if (!body || !curve || !config)
     return nullptr;
-  VGTTopData wireContext(config);
-  VGTBody* wire = MakeWireBody(&wireContext, curve, limits, true);
-  if (!wire)
-    return nullptr;
-  JournalledContext context(config);
-  VGTBody* result = nullptr;
-  RZQMoOperatorProtocol::Run(
-    [&] { return VGTHQWCreateTopSmartProject(FactoryOfCurve(curve), context.Get(), wire, body, direction); },
-    [&](VGTHQWTopSmartProject& projection) {
+  return RunOnTemporaryWire(
+    config, curve, limits,
+    [&](VGTTopData* context, VGTBody* wire) {
+      return VGTHQWCreateTopSmartProject(FactoryOfCurve(curve), context, wire, body, direction);
+    },
+    [](VGTHQWTopSmartProject& projection) {
       projection.SetVisibleOnly(1);
       projection.SetLimitToFaces(1);
       projection.Run();
-      result = projection.GetResult(1);
+      return projection.GetResult(1);
     });
-  // Also when nothing was projected: the wire is never the result.
-  RemoveTemporaryWire(wire);
-  return result;
 }
 
 VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTBody* support)
@@ -322,21 +337,15 @@ VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, 
   VGTCrvLimits limits;
   if (!YDNTkCompatCtx::Run([&] { curve->GetLimits(limits); }) || !config)
     return nullptr;
-  VGTTopData wireContext(config);
-  VGTBody* wire = MakeWireBody(&wireContext, curve, limits, true);
-  if (!wire)
-    return nullptr;
-  JournalledContext context(config);
-  VGTBody* result = nullptr;
-  RZQMoOperatorProtocol::Run(
-    [&] { return VGTYDNCreateTopLayDown(FactoryOfCurve(curve), context.Get(), wire, support); },
-    [&](VGTYDNTopLayDown& layDown) {
+  return RunOnTemporaryWire(
+    config, curve, limits,
+    [&](VGTTopData* context, VGTBody* wire) {
+      return VGTYDNCreateTopLayDown(FactoryOfCurve(curve), context, wire, support);
+    },
+    [](VGTYDNTopLayDown& layDown) {
       layDown.Run();
-      result = layDown.GetResult(1);
+      return layDown.GetResult(1);
     });
-  // Also when nothing was laid: the unlaid wire is never the result.
-  RemoveTemporaryWire(wire);
-  return result;
 }
 
 VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTFace* face)
