@@ -73,6 +73,13 @@ std::string ErrorOf(const std::function<void()>& body, std::string* kind = nullp
   }
   return std::string();
 }
+
+// A journal's census of one item of the type for each of a box's 6 faces,
+// 12 edges, 8 vertices and its volume.
+RZQTestItemCensus OneItemPerCellOfABox(int type)
+{
+  return {{{type, 2}, 6}, {{type, 1}, 12}, {{type, 0}, 8}, {{type, 3}, 1}};
+}
 } // namespace
 
 TEST(VGTYDNSolidCuboidTest, MakesTheBoxBetweenTheCorners)
@@ -130,12 +137,7 @@ TEST(VGTYDNSolidCuboidTest, WritesACreationFromNothingForEveryCellOfTheBoxIntoTh
   VGTBody* box = cuboid->GetResult(1);
   cuboid->Release();
   ASSERT_NE(nullptr, box);
-  // 6 faces, 12 edges, 8 vertices and the volume.
-  const RZQTestItemCensus expected = {{{VGTYDNJournal::Creation, 2}, 6},
-                                      {{VGTYDNJournal::Creation, 1}, 12},
-                                      {{VGTYDNJournal::Creation, 0}, 8},
-                                      {{VGTYDNJournal::Creation, 3}, 1}};
-  EXPECT_EQ(expected, RZQTestCountItems(journal));
+  EXPECT_EQ(OneItemPerCellOfABox(VGTYDNJournal::Creation), RZQTestCountItems(journal));
   EXPECT_EQ("", RZQTestCheckJournalAccounts(journal, {}, box));
   for (int i = 1; i <= journal->GetNumberOfReports(); ++i)
     EXPECT_EQ(0, journal->GetReport(i)->CastToReportItem()->GetFirstObjs().Size());
@@ -181,11 +183,7 @@ TEST(VGTHQWBodyDatumiserTest, WritesAModificationFromEachCellOfTheSourceToItsCop
     VGTBody* copy = datumiser->GetResult(1);
     datumiser->Release();
     ASSERT_NE(nullptr, copy);
-    const RZQTestItemCensus expected = {{{VGTYDNJournal::Modification, 2}, 6},
-                                        {{VGTYDNJournal::Modification, 1}, 12},
-                                        {{VGTYDNJournal::Modification, 0}, 8},
-                                        {{VGTYDNJournal::Modification, 3}, 1}};
-    EXPECT_EQ(expected, RZQTestCountItems(journal));
+    EXPECT_EQ(OneItemPerCellOfABox(VGTYDNJournal::Modification), RZQTestCountItems(journal));
     // (The faces of a moved copy do not lie on their sources.)
     if (!c.transformed)
     {
