@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RZQMoBody.h"
+#include "RZQMoBooleanTracker.h"
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
 #include "RZQTestShapes.h"
@@ -152,6 +153,39 @@ TEST_F(RZQMoBodyBooleanTest, TheJournalOfTheUnionOfTheCubeAndThePlate)
     for (int j = 1; j <= 2 && parent->GetDimension() == 2; ++j)
       EXPECT_TRUE(RZQTestFaceLiesOn(static_cast<VGTCell*>(item->GetLastObjs()[j]), parent));
   }
+}
+
+TEST_F(RZQMoBodyBooleanTest, TheTrackerIsFilledByAResultAndKeptByAnEmptyOne)
+{
+  RZQMoBooleanTracker tracker;
+  VGTBody* result = RZQMoBody::Boolean(&context, cube, plate, VGTDynUnion, &tracker);
+  ASSERT_NE(nullptr, result);
+  EXPECT_EQ(result, tracker.GetResult());
+  EXPECT_EQ(cube, tracker.GetOriginal());
+  EXPECT_EQ(plate, tracker.GetSecondOperand());
+  // Without a tracker the same union comes out.
+  VGTBody* untracked = RZQMoBody::Boolean(&context, cube, plate, VGTDynUnion);
+  ASSERT_NE(nullptr, untracked);
+  EXPECT_EQ(16, static_cast<int>(RZQTestCellsOf(untracked, 2).size()));
+  EXPECT_NEAR(RZQTestVolume(result), RZQTestVolume(untracked), 1.0e-6);
+
+  // The cube and a box it does not meet have no intersection: the modeler
+  // runs and writes its journal, the result is null, and the tracker keeps
+  // the union's story.
+  const int reports = journal->GetNumberOfReports();
+  EXPECT_EQ(nullptr, RZQMoBody::Boolean(&context, cube, apart, VGTDynIntersection, &tracker));
+  EXPECT_GT(journal->GetNumberOfReports(), reports);
+  EXPECT_EQ(result, tracker.GetResult());
+  EXPECT_EQ(plate, tracker.GetSecondOperand());
+  VGTListPtrVGTCell pieces;
+  int cutFaces = 0;
+  for (VGTCell* face : RZQTestCellsOf(cube, 2))
+  {
+    tracker.GetChild(RZQMoBooleanTracker::Subdivided, face, pieces);
+    cutFaces += pieces.Size() == 2 ? 1 : 0;
+    pieces.RemoveAll();
+  }
+  EXPECT_EQ(4, cutFaces);
 }
 
 TEST_F(RZQMoBodyBooleanTest, BadInputGivesNullAndLeavesTheFactoryAsItWas)
