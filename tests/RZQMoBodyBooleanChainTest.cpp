@@ -78,6 +78,8 @@ TEST_F(RZQMoBodyBooleanChainTest, ChainOverAList)
     {"the first body handed back", 3, {0, 3}, 1000.0, 1},
     {"a failing last step leaves nothing", 1, {0, 1, 4}, 0.0, 0},
     {"a null later body fails its step", 1, {0, 6, 1}, 0.0, 0},
+    {"an empty intersection on the way ends the chain", 2, {0, 3, 1}, 0.0, 0},
+    {"an empty last intersection leaves nothing", 2, {0, 1, 3}, 0.0, 0},
     {"one body", 1, {0}, 0.0, 0},
     {"no body", 1, {}, 0.0, 0},
     {"an invalid first body", 1, {5, 0}, 0.0, 0},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RZQMoBody.h"
+#include "RZQMoBooleanTracker.h"
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
 #include "RZQTestShapes.h"
@@ -83,22 +84,40 @@ TEST_F(RZQMoBodyBooleanTest, UnionIntersectionAndRemovalOfOverlappingCubes)
 
 TEST_F(RZQMoBodyBooleanTest, AnInputHandedBackByTheModelerIsReplacedByANewCopy)
 {
-  const int bodies = Bodies();
-  VGTBody* result = RZQMoBody::Boolean(&context, cube, apart, VGTDynRemoval);
-  ASSERT_NE(nullptr, result);
-  EXPECT_NE(cube, result);
-  EXPECT_NE(apart, result);
-  EXPECT_EQ(bodies + 1, Bodies());
-  EXPECT_TRUE(RZQMoBody::IsValidObject(result));
-  // A copy: the same domains, hence the same cells, as the cube.
-  EXPECT_EQ(DomainsOf(cube), DomainsOf(result));
-  EXPECT_EQ(RZQTestCellsOf(cube, 2), RZQTestCellsOf(result, 2));
-  EXPECT_NEAR(1000.0, RZQTestVolume(result), 1.0e-6);
-  // The caller removes it and keeps its cube.
-  ASSERT_TRUE(factory->Remove(result, 0));
-  EXPECT_TRUE(RZQMoBody::IsValidObject(cube));
-  EXPECT_NEAR(1000.0, RZQTestVolume(cube), 1.0e-6);
-  EXPECT_EQ(6, static_cast<int>(RZQTestCellsOf(cube, 2).size()));
+  // The modeler hands back the cube cut by a box it does not meet (the
+  // first input), and a box inside the cube intersected with it (the
+  // second input).
+  VGTBody* inner = VGTMakeBodyFromShape(factory, RZQTestCuboid(2, 2, 2, 4, 4, 4));
+  const struct
+  {
+    const char* name;
+    VGTBody* first;
+    VGTBody* second;
+    VGTDynBooleanType type;
+    VGTBody* handedBack;
+    double volume;
+  } cases[] = {{"removal of a box apart", cube, apart, VGTDynRemoval, cube, 1000.0},
+               {"intersection with a box inside", cube, inner, VGTDynIntersection, inner, 8.0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const int bodies = Bodies();
+    VGTBody* result = RZQMoBody::Boolean(&context, c.first, c.second, c.type);
+    ASSERT_NE(nullptr, result);
+    EXPECT_NE(c.first, result);
+    EXPECT_NE(c.second, result);
+    EXPECT_EQ(bodies + 1, Bodies());
+    EXPECT_TRUE(RZQMoBody::IsValidObject(result));
+    // A copy: the same domains, hence the same cells, as the input.
+    EXPECT_EQ(DomainsOf(c.handedBack), DomainsOf(result));
+    EXPECT_EQ(RZQTestCellsOf(c.handedBack, 2), RZQTestCellsOf(result, 2));
+    EXPECT_NEAR(c.volume, RZQTestVolume(result), 1.0e-6);
+    // The caller removes it and keeps its input.
+    ASSERT_TRUE(factory->Remove(result, 0));
+    EXPECT_TRUE(RZQMoBody::IsValidObject(c.handedBack));
+    EXPECT_NEAR(c.volume, RZQTestVolume(c.handedBack), 1.0e-6);
+    EXPECT_EQ(6, static_cast<int>(RZQTestCellsOf(c.handedBack, 2).size()));
+  }
 }
 
 TEST_F(RZQMoBodyBooleanTest, TheJournalOfTheUnionOfTheCubeAndThePlate)
@@ -134,6 +153,39 @@ TEST_F(RZQMoBodyBooleanTest, TheJournalOfTheUnionOfTheCubeAndThePlate)
     for (int j = 1; j <= 2 && parent->GetDimension() == 2; ++j)
       EXPECT_TRUE(RZQTestFaceLiesOn(static_cast<VGTCell*>(item->GetLastObjs()[j]), parent));
   }
+}
+
+TEST_F(RZQMoBodyBooleanTest, TheTrackerIsFilledByAResultAndKeptByAnEmptyOne)
+{
+  RZQMoBooleanTracker tracker;
+  VGTBody* result = RZQMoBody::Boolean(&context, cube, plate, VGTDynUnion, &tracker);
+  ASSERT_NE(nullptr, result);
+  EXPECT_EQ(result, tracker.GetResult());
+  EXPECT_EQ(cube, tracker.GetOriginal());
+  EXPECT_EQ(plate, tracker.GetSecondOperand());
+  // Without a tracker the same union comes out.
+  VGTBody* untracked = RZQMoBody::Boolean(&context, cube, plate, VGTDynUnion);
+  ASSERT_NE(nullptr, untracked);
+  EXPECT_EQ(16, static_cast<int>(RZQTestCellsOf(untracked, 2).size()));
+  EXPECT_NEAR(RZQTestVolume(result), RZQTestVolume(untracked), 1.0e-6);
+
+  // The cube and a box it does not meet have no intersection: the modeler
+  // runs and writes its journal, the result is null, and the tracker keeps
+  // the union's story.
+  const int reports = journal->GetNumberOfReports();
+  EXPECT_EQ(nullptr, RZQMoBody::Boolean(&context, cube, apart, VGTDynIntersection, &tracker));
+  EXPECT_GT(journal->GetNumberOfReports(), reports);
+  EXPECT_EQ(result, tracker.GetResult());
+  EXPECT_EQ(plate, tracker.GetSecondOperand());
+  VGTListPtrVGTCell pieces;
+  int cutFaces = 0;
+  for (VGTCell* face : RZQTestCellsOf(cube, 2))
+  {
+    tracker.GetChild(RZQMoBooleanTracker::Subdivided, face, pieces);
+    cutFaces += pieces.Size() == 2 ? 1 : 0;
+    pieces.RemoveAll();
+  }
+  EXPECT_EQ(4, cutFaces);
 }
 
 TEST_F(RZQMoBodyBooleanTest, BadInputGivesNullAndLeavesTheFactoryAsItWas)

@@ -144,7 +144,11 @@ struct FuseCase
 //   along x of each are cut in two, and the pieces over the overlap are
 //   shared by both boxes (two parents); the inner end faces go; the inner
 //   end edges and vertices are rebuilt on the other box's faces (one image
-//   each).
+//   each);
+// - two identical boxes: every face, edge and vertex of the union is new
+//   and has two parents, the cell of each box in its place, and no cell of
+//   either box has an image of its own (26 absorptions and nothing else
+//   about faces, edges or vertices).
 // OCCT's fuse reports no history for solids: the two input volumes go and
 // the result's volume is new.
 const FuseCase FuseCases[] = {
@@ -187,6 +191,14 @@ const FuseCase FuseCases[] = {
     {{Absorption, Edge}, 4},
     {{Keep, Vertex}, 8},
     {{Modification, Vertex}, 8},
+    {{Deletion, Volume}, 2},
+    {{Creation, Volume}, 1}}},
+  {"IdenticalBoxes",
+   {0, 0, 0, 10, 10, 10},
+   {0, 0, 0, 10, 10, 10},
+   {{{Absorption, Face}, 6},
+    {{Absorption, Edge}, 12},
+    {{Absorption, Vertex}, 8},
     {{Deletion, Volume}, 2},
     {{Creation, Volume}, 1}}},
 };

@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
+#include <TopoDS.hxx>
 
 #include "RZQTestFactory.h"
+#include "RZQTestHistory.h"
+#include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTGeometricType.h"
@@ -21,6 +26,8 @@
 #include "VGTOCCTBridge.h"
 #include "VGTSoftwareConfiguration.h"
 #include "VGTTopData.h"
+#include "VGTYDNJournalItem.h"
+#include "VGTYDNJournalList.h"
 #include "VGTYDNTopSolidCuboid.h"
 
 namespace
@@ -66,6 +73,13 @@ std::string ErrorOf(const std::function<void()>& body, std::string* kind = nullp
   }
   return std::string();
 }
+
+// A journal's census of one item of the type for each of a box's 6 faces,
+// 12 edges, 8 vertices and its volume.
+RZQTestItemCensus OneItemPerCellOfABox(int type)
+{
+  return {{{type, 2}, 6}, {{type, 1}, 12}, {{type, 0}, 8}, {{type, 3}, 1}};
+}
 } // namespace
 
 TEST(VGTYDNSolidCuboidTest, MakesTheBoxBetweenTheCorners)
@@ -109,6 +123,100 @@ TEST(VGTYDNSolidCuboidTest, FlatCornersFailAndLeaveNothing)
   EXPECT_EQ(nullptr, cuboid->GetResult(1));
   cuboid->Release();
   EXPECT_EQ(0, CountObjects(factory));
+}
+
+TEST(VGTYDNSolidCuboidTest, WritesACreationFromNothingForEveryCellOfTheBoxIntoTheJournal)
+{
+  RZQTestFactory factory;
+  VGTYDNJournalList* journal = new VGTYDNJournalList;
+  VGTTopData context(nullptr, journal);
+  journal->Release();
+  VGTYDNTopSolidCuboid* cuboid =
+    VGTYDNTopCreateSolidCuboid(factory, &context, VGTMathPoint(0, 0, 0), VGTMathPoint(10, 20, 30));
+  cuboid->Run();
+  VGTBody* box = cuboid->GetResult(1);
+  cuboid->Release();
+  ASSERT_NE(nullptr, box);
+  EXPECT_EQ(OneItemPerCellOfABox(VGTYDNJournal::Creation), RZQTestCountItems(journal));
+  EXPECT_EQ("", RZQTestCheckJournalAccounts(journal, {}, box));
+  for (int i = 1; i <= journal->GetNumberOfReports(); ++i)
+    EXPECT_EQ(0, journal->GetReport(i)->CastToReportItem()->GetFirstObjs().Size());
+
+  // A failed run writes nothing.
+  VGTYDNTopSolidCuboid* flat =
+    VGTYDNTopCreateSolidCuboid(factory, &context, VGTMathPoint(0, 0, 0), VGTMathPoint(10, 0, 10));
+  EXPECT_NE("", ErrorOf([&] { flat->Run(); }));
+  flat->Release();
+  EXPECT_EQ(27, journal->GetNumberOfReports());
+}
+
+TEST(VGTHQWBodyDatumiserTest, WritesAModificationFromEachCellOfTheSourceToItsCopy)
+{
+  RZQTestFactory factory;
+  RZQTestFactory target;
+  VGTBody* box = VGTMakeBodyFromShape(factory, BRepPrimAPI_MakeBox(10.0, 10.0, 10.0).Shape());
+  struct Case
+  {
+    const char* name;
+    VGTGeoFactory* target;
+    bool transformed;
+    VGTMath3x3Matrix matrix;
+    VGTMathVector move;
+  };
+  const VGTMath3x3Matrix identity(1, 0, 0, 0, 1, 0, 0, 0, 1);
+  // A source vertex at p goes to matrix * p + move.
+  const Case cases[] = {
+    {"plain copy", factory, false, identity, VGTMathVector()},
+    {"plain copy into another factory", target, false, identity, VGTMathVector()},
+    {"moved by (0, 0, 5)", factory, true, identity, VGTMathVector(0, 0, 5)},
+    {"stretched along x by 3", factory, true, VGTMath3x3Matrix(3, 0, 0, 0, 1, 0, 0, 0, 1), VGTMathVector(1, 0, 0)},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    VGTYDNJournalList* journal = new VGTYDNJournalList;
+    VGTTopData context(nullptr, journal);
+    journal->Release();
+    const VGTMathTransformation t(c.matrix, c.move);
+    VGTHQWBodyDatumiser* datumiser = VGTHQWCreateBodyDatumiser(c.target, box, &context, c.transformed ? &t : nullptr);
+    datumiser->Run();
+    VGTBody* copy = datumiser->GetResult(1);
+    datumiser->Release();
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(OneItemPerCellOfABox(VGTYDNJournal::Modification), RZQTestCountItems(journal));
+    // (The faces of a moved copy do not lie on their sources.)
+    if (!c.transformed)
+    {
+      EXPECT_EQ("", RZQTestCheckJournalAccounts(journal, {box}, copy));
+    }
+    // Each cell is told once and goes to a cell of its own; each vertex to
+    // the image of its point.
+    std::set<VGTCell*> sources, images;
+    for (int i = 1; i <= journal->GetNumberOfReports(); ++i)
+    {
+      VGTYDNJournalItem* item = journal->GetReport(i)->CastToReportItem();
+      ASSERT_EQ(1, item->GetFirstObjs().Size());
+      ASSERT_EQ(1, item->GetLastObjs().Size());
+      auto* from = static_cast<VGTCell*>(item->GetFirstObjs()[1]);
+      auto* to = static_cast<VGTCell*>(item->GetLastObjs()[1]);
+      EXPECT_TRUE(box->Contains(from));
+      EXPECT_TRUE(copy->Contains(to));
+      EXPECT_EQ(from->GetDimension(), to->GetDimension());
+      sources.insert(from);
+      images.insert(to);
+      if (from->GetDimension() != 0)
+        continue;
+      const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(VGTShapeOf(from)));
+      const gp_Pnt q = BRep_Tool::Pnt(TopoDS::Vertex(VGTShapeOf(to)));
+      const double image[3] = {
+        c.matrix.GetCoef(1, 1) * p.X() + c.matrix.GetCoef(1, 2) * p.Y() + c.matrix.GetCoef(1, 3) * p.Z() + c.move.GetX(),
+        c.matrix.GetCoef(2, 1) * p.X() + c.matrix.GetCoef(2, 2) * p.Y() + c.matrix.GetCoef(2, 3) * p.Z() + c.move.GetY(),
+        c.matrix.GetCoef(3, 1) * p.X() + c.matrix.GetCoef(3, 2) * p.Y() + c.matrix.GetCoef(3, 3) * p.Z() + c.move.GetZ()};
+      EXPECT_NEAR(0.0, q.Distance(gp_Pnt(image[0], image[1], image[2])), 1e-9);
+    }
+    EXPECT_EQ(27u, sources.size());
+    EXPECT_EQ(27u, images.size());
+  }
 }
 
 namespace

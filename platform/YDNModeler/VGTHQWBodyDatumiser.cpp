@@ -1,12 +1,15 @@
 #include "VGTHQWBodyDatumiser.h"
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepTools_History.hxx>
 
+#include <memory>
 #include <string>
 
 #include "VGTBody.h"
 #include "VGTOCCTBridge.h"
 #include "VGTOCCTTransform.hxx"
+#include "VGTYDNHistoryWriter.hxx"
 
 VGTHQWBodyDatumiser::VGTHQWBodyDatumiser(VGTGeoFactory* factory, VGTBody* body, VGTTopData* context)
   : VGTYDNOperator("VGTHQWBodyDatumiser", factory, context, {body}), m_source(body)
@@ -30,25 +33,31 @@ void VGTHQWBodyDatumiser::DoRun()
   const TopoDS_Shape source = VGTShapeOf(m_source);
   if (source.IsNull())
     Fail("the source body is not alive");
-  TopoDS_Shape copy;
+  std::unique_ptr<BRepBuilderAPI_ModifyShape> copier;
   if (!m_transformed)
   {
-    BRepBuilderAPI_Copy copier(source, true, false);
-    if (!copier.IsDone())
+    copier = std::make_unique<BRepBuilderAPI_Copy>(source, true, false);
+    if (!copier->IsDone())
       Fail("OCCT could not copy the body");
-    copy = copier.Shape();
   }
   else
   {
     std::string failure;
-    const std::unique_ptr<BRepBuilderAPI_ModifyShape> mover = VGTMoveShape(source, m_transformation, failure);
-    if (!mover)
+    copier = VGTMoveShape(source, m_transformation, failure);
+    if (!copier)
       Fail(failure.c_str());
-    copy = mover->Shape();
   }
-  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), copy);
+  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), copier->Shape());
   if (!result)
     Fail("the copy could not be read into the factory");
+  // Each cell of the source goes to its copy: one modification each.
+  if (VGTYDNJournalList* journal = GetTopData().GetJournal())
+  {
+    TopTools_ListOfShape arguments;
+    arguments.Append(source);
+    const BRepTools_History history(arguments, *copier);
+    VGTYDNHistoryWriter::Write(journal, {m_source}, result, &history);
+  }
   SetResult(result);
 }
 

@@ -7,7 +7,9 @@
 // The body datumiser: copies a body into a target factory, moved by a
 // transformation when one is set. The copy is a new body on new cells and
 // new geometry (nothing of it is shared with the source, whichever factory
-// the source lies in); its result query answers it.
+// the source lies in); its result query answers it. When the context has a
+// journal, the run appends one modification item for each face, edge,
+// vertex and volume of the source, from the cell to its copy.
 class VGTHQWBodyDatumiser : public VGTYDNOperator
 {
 public:

@@ -6,6 +6,7 @@
 
 #include "VGTOCCTBridge.h"
 #include "VGTOCCTConvert.hxx"
+#include "VGTYDNHistoryWriter.hxx"
 
 VGTYDNTopSolidCuboid::VGTYDNTopSolidCuboid(VGTGeoFactory* factory, VGTTopData* context, const VGTMathPoint& first,
                                            const VGTMathPoint& second)
@@ -24,6 +25,9 @@ void VGTYDNTopSolidCuboid::DoRun()
   VGTBody* body = VGTMakeBodyFromShape(GetFactory(), box.Solid());
   if (!body)
     Fail("the box could not be read into the factory");
+  // Every cell of the box is new: one creation each, from nothing.
+  if (VGTYDNJournalList* journal = GetTopData().GetJournal())
+    VGTYDNHistoryWriter::Write(journal, {}, body, nullptr);
   SetResult(body);
 }
 

@@ -5,7 +5,9 @@
 #include "VGTYDNOperator.h"
 
 // The solid cuboid operator: a box body with its edges along the axes,
-// between two opposite corners. Its result query answers the box.
+// between two opposite corners. Its result query answers the box. When the
+// context has a journal, the run appends one creation item, from nothing,
+// for each face, edge, vertex and the volume of the box.
 class VGTYDNTopSolidCuboid : public VGTYDNOperator
 {
 private:
