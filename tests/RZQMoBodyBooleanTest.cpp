@@ -35,26 +35,19 @@ std::vector<VGTDomain*> DomainsOf(VGTBody* body)
 // A 10-cube A at the origin, a 10-cube moved by (5, 5, 5), one that meets
 // neither, and the plate B = [-5, 15] x [4, 6] x [-5, 15] through A; a
 // context with a journal.
-class RZQMoBodyBooleanTest : public ::testing::Test
+class RZQMoBodyBooleanTest : public ::testing::Test, protected RZQTestJournalledContext
 {
 protected:
   RZQMoBodyBooleanTest()
-    : config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)), context(config, journal)
   {
-    journal->Release();
     cube = VGTMakeBodyFromShape(factory, RZQTestCuboid(0, 0, 0, 10, 10, 10));
     moved = VGTMakeBodyFromShape(factory, RZQTestCuboid(5, 5, 5, 15, 15, 15));
     apart = VGTMakeBodyFromShape(factory, RZQTestCuboid(20, 0, 0, 30, 10, 10));
     plate = VGTMakeBodyFromShape(factory, RZQTestCuboid(-5, 4, -5, 15, 6, 15));
   }
-  ~RZQMoBodyBooleanTest() override { config->Release(); }
-
   int Bodies() const { return RZQTestCountOf(factory, VGTBodyType); }
 
   RZQTestFactory factory;
-  VGTSoftwareConfiguration* config;
-  VGTYDNJournalList* journal;
-  VGTTopData context;
   VGTBody* cube = nullptr;
   VGTBody* moved = nullptr;
   VGTBody* apart = nullptr;

@@ -32,19 +32,15 @@ using Cells = std::vector<VGTCell*>;
 // A 10-cube A at the origin and the plate B = [-5, 15] x [4, 6] x [-5, 15]
 // through it; a context with a journal. A's faces in the body's order:
 // x = 0, x = 10, y = 0, y = 10, z = 0, z = 10.
-class RZQMoBooleanTrackerSolidsTest : public ::testing::Test
+class RZQMoBooleanTrackerSolidsTest : public ::testing::Test, protected RZQTestJournalledContext
 {
 protected:
   RZQMoBooleanTrackerSolidsTest()
-    : config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)), context(config, journal)
   {
-    journal->Release();
     cube = VGTMakeBodyFromShape(factory, RZQTestCuboid(0, 0, 0, 10, 10, 10));
     plate = VGTMakeBodyFromShape(factory, RZQTestCuboid(-5, 4, -5, 15, 6, 15));
     a = RZQTestCellsOf(cube, 2);
   }
-  ~RZQMoBooleanTrackerSolidsTest() override { config->Release(); }
-
   Cells Child(int q, VGTCell* cell)
   {
     VGTListPtrVGTCell out;
@@ -67,9 +63,6 @@ protected:
   }
 
   RZQTestFactory factory;
-  VGTSoftwareConfiguration* config;
-  VGTYDNJournalList* journal;
-  VGTTopData context;
   VGTBody* cube = nullptr;
   VGTBody* plate = nullptr;
   Cells a;

@@ -13,7 +13,20 @@
 #include "VGTGeometricType.h"
 #include "VGTOCCTBridge.h"
 #include "VGTYDNJournalItem.h"
+#include "VGTSoftwareConfiguration.h"
 #include "VGTYDNJournalList.h"
+
+RZQTestJournalledContext::RZQTestJournalledContext()
+  : config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)), context(config, journal)
+{
+  // The context holds the journal's use from here on.
+  journal->Release();
+}
+
+RZQTestJournalledContext::~RZQTestJournalledContext()
+{
+  config->Release();
+}
 
 namespace
 {

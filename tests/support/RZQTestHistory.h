@@ -12,10 +12,27 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include "VGTTopData.h"
+
 class VGTBody;
 class VGTCell;
 class VGTGeometry;
+class VGTSoftwareConfiguration;
 class VGTYDNJournalList;
+
+// A software configuration and an operator context with a journal of its
+// own, for tests of operations that write journals.
+struct RZQTestJournalledContext
+{
+  RZQTestJournalledContext();
+  ~RZQTestJournalledContext();
+  RZQTestJournalledContext(const RZQTestJournalledContext&) = delete;
+  RZQTestJournalledContext& operator=(const RZQTestJournalledContext&) = delete;
+
+  VGTSoftwareConfiguration* config;
+  VGTYDNJournalList* journal;
+  VGTTopData context;
+};
 
 // A box between two opposite corners.
 TopoDS_Shape RZQTestCuboid(double x0, double y0, double z0, double x1, double y1, double z1);
