@@ -218,13 +218,6 @@ int RZQMoCurve::Save(VGTCurve* object, const char* path)
 
 namespace
 {
-// The factory of a live curve (no reference for the caller); null for null
-// or a removed curve.
-VGTGeoFactory* FactoryOfCurve(const VGTCurve* curve)
-{
-  return curve ? static_cast<VGTGeoFactory*>(curve->GetContainer(1, 8)) : nullptr;
-}
-
 // The context of a lay-down or a projection: the configuration and a fresh
 // journal of its own, which ends with the context.
 class JournalledContext
@@ -248,7 +241,7 @@ void RemoveSheet(VGTBody* sheet)
 {
   if (!sheet)
     return;
-  auto* factory = static_cast<VGTGeoFactory*>(sheet->GetContainer(1, 8));
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(sheet);
   if (!factory)
     return;
   VGTDomain* shell = sheet->GetDomain(1);
@@ -262,7 +255,7 @@ void RemoveSheet(VGTBody* sheet)
 // them stays, and so does the curve, which the wire only borrows.
 void RemoveTemporaryWire(VGTBody* wire)
 {
-  if (auto* factory = static_cast<VGTGeoFactory*>(wire->GetContainer(1, 8)))
+  if (VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(wire))
     factory->Remove(wire, 1);
 }
 
@@ -304,7 +297,7 @@ bool ParameterOnCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, const V
   {
     VGTCrvLimits limits;
     curve->GetLimits(limits);
-    const double resolution = FactoryOfCurve(curve)->GetResolution();
+    const double resolution = RZQMoOperatorProtocol::FactoryOf(curve)->GetResolution();
     if (curve->EvalPoint(limits.GetLow()).DistanceTo(point) <= resolution)
       w = (isEnd ? limits.GetHigh() : limits.GetLow()).GetParam();
   }
@@ -320,7 +313,7 @@ VGTBody* RZQMoCurve::GetProjection(VGTSoftwareConfiguration* config, VGTCurve* c
   return RunOnTemporaryWire(
     config, curve, limits,
     [&](VGTTopData* context, VGTBody* wire) {
-      return VGTHQWCreateTopSmartProject(FactoryOfCurve(curve), context, wire, body, direction);
+      return VGTHQWCreateTopSmartProject(RZQMoOperatorProtocol::FactoryOf(curve), context, wire, body, direction);
     },
     [](VGTHQWTopSmartProject& projection) {
       projection.SetVisibleOnly(1);
@@ -340,7 +333,7 @@ VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, 
   return RunOnTemporaryWire(
     config, curve, limits,
     [&](VGTTopData* context, VGTBody* wire) {
-      return VGTYDNCreateTopLayDown(FactoryOfCurve(curve), context, wire, support);
+      return VGTYDNCreateTopLayDown(RZQMoOperatorProtocol::FactoryOf(curve), context, wire, support);
     },
     [](VGTYDNTopLayDown& layDown) {
       layDown.Run();
@@ -411,7 +404,7 @@ bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* cu
   });
   // The laid body is a throw-away of this query: it goes with the cells and
   // geometry made for it, none of which anything else is built on.
-  if (VGTGeoFactory* factory = static_cast<VGTGeoFactory*>(laid->GetContainer(1, 8)))
+  if (VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(laid))
     factory->Remove(laid, 1);
   if (!ran || !ok)
     return false;
@@ -438,7 +431,7 @@ unsigned char ProjectOnCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, 
                              VGTMathPoint& foot, double* parameter, VGTMathDirection* direction, bool useCurveLimits,
                              VGTCrvLimits* limits, FootRule rule)
 {
-  VGTGeoFactory* factory = FactoryOfCurve(curve);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(curve);
   if (!config || !factory)
     return 0;
   VGTPoint* input = factory->CreatePoint(point);
@@ -520,7 +513,7 @@ double RZQMoCurve::MinimumDistance(VGTCurve* curve1, VGTSoftwareConfiguration* c
     *ok = false;
   if (!curve1 || !curve2 || !config)
     return 0.0;
-  VGTGeoFactory* factory = FactoryOfCurve(curve1);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(curve1);
   double distance = 0.0;
   RZQMoOperatorProtocol::Run([&] { return VGTYDNCreateDistanceMin(factory, config, curve1, curve2, VGTSkillValue0); },
                              [&](VGTIYDNDistanceMinCrvCrv& minimum) {
@@ -539,7 +532,7 @@ double RZQMoCurve::MinimumDistance(VGTCurve* curve, VGTSoftwareConfiguration* co
 {
   if (!curve || !config)
     return 0.0;
-  VGTGeoFactory* factory = FactoryOfCurve(curve);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(curve);
   double distance = 0.0;
   RZQMoOperatorProtocol::Run([&] { return VGTYDNCreateDistanceMin(factory, config, point, curve, VGTSkillValue0); },
                              [&](VGTIYDNDistanceMinPtCrv& minimum) {
@@ -568,7 +561,7 @@ RZQMoOperatorProtocol::Outcome WalkIntersection(VGTSoftwareConfiguration* config
                       Point&& point, Overlap&& overlap)
 {
   return RZQMoOperatorProtocol::Run(
-    [&] { return VGTYDNCreateIntersection(FactoryOfCurve(curve1), config, curve1, curve2, 0); },
+    [&] { return VGTYDNCreateIntersection(RZQMoOperatorProtocol::FactoryOf(curve1), config, curve1, curve2, 0); },
     [&](VGTYDNCurveCurveIntersection& intersection) {
       VGTCrvParam w1, w2;
       intersection.BeginningPoint();
@@ -636,7 +629,8 @@ void RZQMoCurve::GetProjectionOnSurface(VGTSoftwareConfiguration* config, VGTCur
     [&] {
       VGTSurLimits surfaceLimits;
       surface->GetLimits(surfaceLimits);
-      return VGTYDNCreateProjection(FactoryOfCurve(curve), config, curve, limits, surface, surfaceLimits, nullptr, 0);
+      return VGTYDNCreateProjection(RZQMoOperatorProtocol::FactoryOf(curve), config, curve, limits, surface,
+                                    surfaceLimits, nullptr, 0);
     },
     [&](VGTYDNCurveSurfaceProjection& projection) {
       if (projection.GetNumberOfCurves() < 1)
@@ -742,7 +736,7 @@ int RZQMoCurve::Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve, con
   surfaceParams.RemoveAll();
   if (!curve || !surface)
     return 0;
-  VGTGeoFactory* factory = FactoryOfCurve(curve);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(curve);
   RZQMoOperatorProtocol::Run(
     [&] { return VGTYDNCreateIntersection(factory, config, curve, surface, 1); },
     [&](VGTYDNCurveSurfaceIntersection& intersection) {
@@ -804,7 +798,7 @@ VGTBody* RZQMoCurve::MakeWireBody(VGTTopData* topData, VGTCurve* curve, const VG
     [&] {
       VGTCrvLimits copied(limits);
       const short orientation = static_cast<short>(2 * static_cast<int>(sameOrientation) - 1);
-      return VGTYDNCreateTopWire(FactoryOfCurve(curve), topData, 1, &curve, &copied, &orientation);
+      return VGTYDNCreateTopWire(RZQMoOperatorProtocol::FactoryOf(curve), topData, 1, &curve, &copied, &orientation);
     },
     [&](VGTYDNTopWire& wire) {
       wire.Run();

@@ -2,6 +2,7 @@
 
 #include "RZQMoFace.h"
 
+#include "RZQMoOperatorProtocol.h"
 #include "RZQMoYDNContainer.h"
 #include "VGTFace.h"
 
@@ -26,7 +27,7 @@ VGTBody* RZQMoFace::MakeSheet(VGTFace* face)
 {
   if (!face)
     return nullptr;
-  auto* factory = static_cast<VGTGeoFactory*>(face->GetContainer(1, 8));
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(face);
   if (!factory)
     return nullptr;
   VGTBody* sheet = nullptr;

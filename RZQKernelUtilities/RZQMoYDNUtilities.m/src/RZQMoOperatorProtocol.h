@@ -55,11 +55,12 @@ public:
     return true;
   }
 
-  // The factory of the body (no reference for the caller); null for null or
-  // a body in no factory.
-  static VGTGeoFactory* FactoryOf(VGTBody* body)
+  // The factory of the modeler object (a body, a cell, a curve, a surface;
+  // no reference for the caller); null for null or an object in no factory
+  // (a removed one).
+  static VGTGeoFactory* FactoryOf(const VGTIYDNObject* object)
   {
-    return body ? static_cast<VGTGeoFactory*>(body->GetContainer(1, 8)) : nullptr;
+    return object ? static_cast<VGTGeoFactory*>(object->GetContainer(1, 8)) : nullptr;
   }
 
   // The operator context of an operation: a configuration is wrapped in a
