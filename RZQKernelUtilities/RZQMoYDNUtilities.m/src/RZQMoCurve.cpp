@@ -31,7 +31,6 @@
 #include "VGTYDNCurveIntersection.h"
 #include "VGTYDNCurveSurfaceProjection.h"
 #include "VGTYDNCurveTessellator.h"
-#include "VGTYDNJournalList.h"
 #include "VGTYDNTopLayDown.h"
 #include "VGTYDNTopWire.h"
 
@@ -218,23 +217,6 @@ int RZQMoCurve::Save(VGTCurve* object, const char* path)
 
 namespace
 {
-// The context of a lay-down or a projection: the configuration and a fresh
-// journal of its own, which ends with the context.
-class JournalledContext
-{
-public:
-  explicit JournalledContext(VGTSoftwareConfiguration* config) : m_context(config)
-  {
-    VGTYDNJournalList* journal = new VGTYDNJournalList(config);
-    m_context.SetJournal(journal);
-    journal->Release();
-  }
-  VGTTopData* Get() { return &m_context; }
-
-private:
-  VGTTopData m_context;
-};
-
 // Removes a sheet that MakeSheet made, and its shell: both are the sheet's
 // own, while the face stays with its body.
 void RemoveSheet(VGTBody* sheet)
@@ -272,7 +254,7 @@ VGTBody* RunOnTemporaryWire(VGTSoftwareConfiguration* config, VGTCurve* curve, c
   VGTBody* wire = RZQMoCurve::MakeWireBody(&wireContext, curve, limits, true);
   if (!wire)
     return nullptr;
-  JournalledContext context(config);
+  RZQMoOperatorProtocol::JournalledContext context(config);
   VGTBody* result = nullptr;
   RZQMoOperatorProtocol::Run([&] { return create(context.Get(), wire); },
                              [&](auto& op) { result = run(op); });

@@ -7,7 +7,8 @@
 //
 //   if (!RZQMoOperatorProtocol::AreValid({first, second}) || !config) return nullptr;
 //   VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(first);
-//   RZQMoOperatorProtocol::Context context(config);   // or (VGTTopData*)
+//   RZQMoOperatorProtocol::Context context(config);   // or (VGTTopData*), or
+//                                                     // JournalledContext(config)
 //   VGTBody* result = nullptr;
 //   RZQMoOperatorProtocol::Run(
 //       [&] { return VGTHQWCreateSomething(factory, context.Get(), first, second); },
@@ -29,6 +30,7 @@
 #include "VGTGeoFactory.h"
 #include "VGTResourceError.h"
 #include "VGTTopData.h"
+#include "VGTYDNJournalList.h"
 #include "YDNTkCompatCtx.h"
 
 class VGTSoftwareConfiguration;
@@ -78,6 +80,25 @@ public:
   private:
     VGTTopData m_local;
     VGTTopData* m_context;
+  };
+
+  // The context of an operation whose journal is its own: the configuration
+  // and a fresh journal, which ends with the context.
+  class JournalledContext
+  {
+  public:
+    explicit JournalledContext(VGTSoftwareConfiguration* configuration) : m_context(configuration)
+    {
+      VGTYDNJournalList* journal = new VGTYDNJournalList(configuration);
+      m_context.SetJournal(journal);
+      journal->Release();
+    }
+    JournalledContext(const JournalledContext&) = delete;
+    JournalledContext& operator=(const JournalledContext&) = delete;
+    VGTTopData* Get() { return &m_context; }
+
+  private:
+    VGTTopData m_context;
   };
 
   // Creates the operator with `create` (which answers a new operator with
