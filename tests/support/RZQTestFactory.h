@@ -6,6 +6,8 @@
 
 #include "VGTGeoFactory.h"
 
+class VGTGeometry;
+
 // A factory for one test: made at construction, closed at destruction.
 class RZQTestFactory
 {
@@ -26,5 +28,8 @@ private:
 // name of the error's kind ("VGTGeometryError", ...), or empty when it raised
 // none. Other exceptions pass on.
 std::string RZQTestModelerErrorKind(const std::function<void()>& body);
+
+// Whether the object lies in the factory (false for null).
+bool RZQTestInFactory(VGTGeometry* object, VGTGeoFactory* factory);
 
 #endif
