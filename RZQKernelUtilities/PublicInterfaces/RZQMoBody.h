@@ -18,7 +18,8 @@ class VGTWire;
 class VGTYDNJournalList;
 
 // Body functions of the library: what kind of body the caller holds, and
-// whether a modeler object is sound.
+// whether a modeler object is sound; booleans, copies, clones, images by a
+// transformation and combinations of bodies.
 class RZQMoBody
 {
 public:
