@@ -234,7 +234,8 @@ void RemoveSheet(VGTBody* sheet)
 
 // Removes a wire that MakeWireBody made for a lay-down or a projection,
 // with the domain, edge and vertices made for it; what the result holds of
-// them stays, and so does the curve, which the wire only borrows.
+// them stays, and so does the curve, which the wire only borrows. A laid
+// wire that a query throws away goes the same way, with its geometry.
 void RemoveTemporaryWire(VGTBody* wire)
 {
   if (VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(wire))
@@ -386,8 +387,7 @@ bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* cu
   });
   // The laid body is a throw-away of this query: it goes with the cells and
   // geometry made for it, none of which anything else is built on.
-  if (VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(laid))
-    factory->Remove(laid, 1);
+  RemoveTemporaryWire(laid);
   if (!ran || !ok)
     return false;
   low = lowFound;
