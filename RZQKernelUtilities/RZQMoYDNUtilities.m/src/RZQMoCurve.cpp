@@ -3,20 +3,14 @@
 #include "RZQMoYDNContainer.h"
 #include "VGTCurve.h"
 
-#include <cmath>
-
-#include "RZQMoGeometryUtilities.h"
-#include "RZQUtTolerance.h"
-#include "VGTMathConstants.h"
-#include "VGTMathLine.h"
-#include "VGTMathPlane.h"
-#include "YDNTkCompatCtx.h"
-
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "RZQMoFace.h"
+#include "RZQMoGeometryUtilities.h"
 #include "RZQMoOperatorProtocol.h"
+#include "RZQUtTolerance.h"
 #include "VGTBody.h"
 #include "VGTDomain.h"
 #include "VGTEdge.h"
@@ -24,6 +18,9 @@
 #include "VGTHQWTopSmartProject.h"
 #include "VGTIYDNDistanceMin.h"
 #include "VGTIYDNProjectionPtCrv.h"
+#include "VGTMathConstants.h"
+#include "VGTMathLine.h"
+#include "VGTMathPlane.h"
 #include "VGTPoint.h"
 #include "VGTSurface.h"
 #include "VGTTopData.h"
@@ -33,6 +30,7 @@
 #include "VGTYDNCurveTessellator.h"
 #include "VGTYDNTopLayDown.h"
 #include "VGTYDNTopWire.h"
+#include "YDNTkCompatCtx.h"
 
 bool RZQMoCurve::CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
                                   VGTMathCircle& circle)

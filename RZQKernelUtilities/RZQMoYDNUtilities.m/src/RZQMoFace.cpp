@@ -4,9 +4,8 @@
 
 #include "RZQMoOperatorProtocol.h"
 #include "RZQMoYDNContainer.h"
-#include "VGTFace.h"
-
 #include "VGTBody.h"
+#include "VGTFace.h"
 #include "VGTGeoFactory.h"
 #include "VGTShell.h"
 #include "YDNTkCompatCtx.h"

@@ -1,13 +1,12 @@
 #include "RZQMoSurface.h"
 
-#include "RZQMoYDNContainer.h"
-#include "VGTSurface.h"
-
 #include "RZQMoOperatorProtocol.h"
+#include "RZQMoYDNContainer.h"
 #include "VGTGeoFactory.h"
 #include "VGTIYDNProjectionPtSur.h"
 #include "VGTMathDirection.h"
 #include "VGTPoint.h"
+#include "VGTSurface.h"
 #include "YDNTkCompatCtx.h"
 
 namespace
