@@ -554,7 +554,7 @@ VGTBody* RunChain(VGTTopData* context, VGTDynBooleanType type, VGTBody* start, c
   bool made = false;  // whether an earlier step made the current body
   auto dropMade = [&] {
     if (made)
-      RZQMoOperatorProtocol::FactoryOf(current)->Remove(current, 0);
+      RemoveBody(current);
     made = false;
   };
   for (VGTBody* operand : operands)
