@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VGTGeoFactory.h"
+#include "VGTSoftwareConfiguration.h"
 
 class VGTGeometry;
 
@@ -22,6 +23,22 @@ public:
 
 private:
   VGTGeoFactory* m_factory;
+};
+
+// A software configuration for one test: made at construction, released at
+// destruction.
+class RZQTestConfiguration
+{
+public:
+  RZQTestConfiguration() : m_config(VGTCreateSoftwareConfiguration()) {}
+  ~RZQTestConfiguration() { m_config->Release(); }
+  RZQTestConfiguration(const RZQTestConfiguration&) = delete;
+  RZQTestConfiguration& operator=(const RZQTestConfiguration&) = delete;
+
+  operator VGTSoftwareConfiguration*() const { return m_config; }
+
+private:
+  VGTSoftwareConfiguration* m_config;
 };
 
 // Runs the body and catches the modeler error it raises, releasing it: the
