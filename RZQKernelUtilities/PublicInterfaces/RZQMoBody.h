@@ -183,6 +183,8 @@ public:
   // factory.
   static int GetLaminarEdges(VGTBody* body, VGTListPtrVGTCell& edges);
 
+  // ---- chains of booleans
+
   // The chain of booleans over a list: the first body with the second, that
   // result with the third, and so on, each step with the same type. Each
   // step's result replaces the one before, which is removed from its
