@@ -10,6 +10,7 @@
 #include "RZQMoBody.h"
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
+#include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTGeometricType.h"

@@ -49,11 +49,6 @@ VGTBody* Cube(VGTGeoFactory* factory, double x)
   return VGTMakeBodyFromShape(factory, BRepPrimAPI_MakeBox(gp_Pnt(x, 0, 0), 10.0, 10.0, 10.0).Shape());
 }
 
-double Volume(VGTBody* body)
-{
-  return RZQTestProperties(body, 3).Mass();
-}
-
 // The centre of a cell or a body: a vertex's point, else the centre of
 // mass of its length, area or volume.
 gp_Pnt Centre(VGTGeometry* object)
@@ -321,7 +316,7 @@ TEST(RZQMoBodyCopyTest, CloneReportsEveryCellThenTheLaminarEdges)
   VGTBody* boxClone = RZQMoBody::Clone(box, solidJournal, target, 21);
   ASSERT_NE(boxClone, nullptr);
   ExpectCopyReports(solidJournal, 21, box, boxClone, {});
-  EXPECT_NEAR(Volume(boxClone), 6000.0, 1e-6);
+  EXPECT_NEAR(RZQTestVolume(boxClone), 6000.0, 1e-6);
 }
 
 TEST(RZQMoBodyCopyTest, CloneWithoutJournalOrFactory)
@@ -332,7 +327,7 @@ TEST(RZQMoBodyCopyTest, CloneWithoutJournalOrFactory)
   ASSERT_NE(clone, nullptr);
   EXPECT_NE(clone, box);
   EXPECT_EQ(FactoryOf(clone), static_cast<VGTGeoFactory*>(factory)) << "the body's own factory";
-  EXPECT_NEAR(Volume(clone), 6000.0, 1e-6);
+  EXPECT_NEAR(RZQTestVolume(clone), 6000.0, 1e-6);
 
   // No body, a removed body, a closed factory: null, nothing reported.
   VGTBody* removed = VGTMakeBodyFromShape(factory, RZQTestCylinder());
@@ -482,7 +477,7 @@ TEST(RZQMoBodyCopyTest, ABoxTurnedByARotationKeepsItsVolumeOnNewCells)
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(FactoryOf(image), c.factory);
     EXPECT_TRUE(RZQMoBody::IsValidObject(image));
-    EXPECT_NEAR(Volume(image), 6000.0, 1e-6);
+    EXPECT_NEAR(RZQTestVolume(image), 6000.0, 1e-6);
     Bnd_Box bounds;
     BRepBndLib::AddOptimal(VGTShapeOf(image), bounds, Standard_False, Standard_False);
     double x0, y0, z0, x1, y1, z1;
@@ -495,7 +490,7 @@ TEST(RZQMoBodyCopyTest, ABoxTurnedByARotationKeepsItsVolumeOnNewCells)
       EXPECT_FALSE(box->Contains(cell)) << "new cells";
     EXPECT_FALSE(RZQTestShareAnyTShape(VGTShapeOf(box), VGTShapeOf(image)));
     EXPECT_EQ(AllCellsOf(box), cellsBefore) << "the source is unchanged";
-    EXPECT_NEAR(Volume(box), 6000.0, 1e-6);
+    EXPECT_NEAR(RZQTestVolume(box), 6000.0, 1e-6);
     EXPECT_LT(Centre(box).Distance(gp_Pnt(5, 10, 15)), kTolerance);
     if (c.name[0] == 'i')
     {
@@ -573,7 +568,7 @@ TEST(RZQMoBodyCopyTest, CombineOfTwoDisjointCubesHoldsTheirDomains)
   EXPECT_EQ(combined->GetDomain(1), cubes.left->GetDomain(1)) << "shared, not copied";
   EXPECT_EQ(combined->GetDomain(2), cubes.right->GetDomain(1));
   EXPECT_TRUE(combined->GetDomain(1)->IsATypeOf(VGTLumpType));
-  EXPECT_NEAR(Volume(combined), 2000.0, 1e-6);
+  EXPECT_NEAR(RZQTestVolume(combined), 2000.0, 1e-6);
   EXPECT_EQ(list.Size(), 4) << "the list is left as it was";
   EXPECT_EQ(RZQTestCountOf(cubes.factory, VGTBodyType), 3);
 
@@ -601,13 +596,13 @@ TEST(RZQMoBodyCopyTest, CombineOfTwoDisjointCubesHoldsTheirDomains)
     ASSERT_EQ(copy->GetNbDomains(), 2);
     EXPECT_EQ(copy->GetDomain(1), combined->GetDomain(1));
     EXPECT_EQ(copy->GetDomain(2), combined->GetDomain(2));
-    EXPECT_NEAR(Volume(copy), 2000.0, 1e-6);
+    EXPECT_NEAR(RZQTestVolume(copy), 2000.0, 1e-6);
     ASSERT_TRUE(cubes.factory->Remove(copy, 0));
     EXPECT_TRUE(RZQMoBody::IsValidObject(combined));
     ASSERT_EQ(combined->GetNbDomains(), 2);
     EXPECT_EQ(combined->GetDomain(1), cubes.left->GetDomain(1));
     EXPECT_EQ(combined->GetDomain(2), cubes.right->GetDomain(1));
-    EXPECT_NEAR(Volume(combined), 2000.0, 1e-6);
+    EXPECT_NEAR(RZQTestVolume(combined), 2000.0, 1e-6);
     EXPECT_EQ(RZQTestCountOf(cubes.factory, VGTBodyType), 3);
   }
 
@@ -616,7 +611,7 @@ TEST(RZQMoBodyCopyTest, CombineOfTwoDisjointCubesHoldsTheirDomains)
   for (VGTBody* cube : {cubes.left, cubes.right})
   {
     EXPECT_TRUE(RZQMoBody::IsValidObject(cube));
-    EXPECT_NEAR(Volume(cube), 1000.0, 1e-6);
+    EXPECT_NEAR(RZQTestVolume(cube), 1000.0, 1e-6);
   }
 }
 
@@ -637,7 +632,7 @@ TEST(RZQMoBodyCopyTest, CombineAcrossFactoriesClonesIntoTheFirstAndRemovesTheClo
   EXPECT_FALSE(lent->IsNull()) << "the result keeps the clone's domain";
   EXPECT_EQ(FactoryOf(lent), static_cast<VGTGeoFactory*>(cubes.factory));
   EXPECT_TRUE(RZQMoBody::IsValidObject(combined));
-  EXPECT_NEAR(Volume(combined), 2000.0, 1e-6);
+  EXPECT_NEAR(RZQTestVolume(combined), 2000.0, 1e-6);
   EXPECT_LT(Centre(combined).Distance(gp_Pnt(25, 5, 5)), kTolerance);
   EXPECT_TRUE(RZQMoBody::IsValidObject(cubes.far));
 }
@@ -724,7 +719,7 @@ TEST(RZQMoBodyCopyTest, CombineOfTwoBodiesWithRemovalAndAcceptance)
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->GetNbDomains(), 2);
         EXPECT_TRUE(RZQMoBody::IsValidObject(result));
-        EXPECT_NEAR(Volume(result), 2000.0, 1e-6);
+        EXPECT_NEAR(RZQTestVolume(result), 2000.0, 1e-6);
         break;
       case First:
         EXPECT_EQ(result, cubes.left);
@@ -735,7 +730,7 @@ TEST(RZQMoBodyCopyTest, CombineOfTwoBodiesWithRemovalAndAcceptance)
       case CopyOfFirst:
         ASSERT_NE(result, nullptr);
         EXPECT_NE(result, cubes.left);
-        EXPECT_NEAR(Volume(result), 1000.0, 1e-6);
+        EXPECT_NEAR(RZQTestVolume(result), 1000.0, 1e-6);
         break;
     }
     EXPECT_EQ(cubes.left->IsNull(), c.firstRemoved);
@@ -762,7 +757,7 @@ TEST(RZQMoBodyCopyTest, CombineWithAnOutputHandsOneBodyBackInPerformanceMode)
   EXPECT_TRUE(RZQMoBody::Combine(nullptr, one, result));
   ASSERT_NE(result, nullptr);
   EXPECT_NE(result, cubes.left);
-  EXPECT_NEAR(Volume(result), 1000.0, 1e-6);
+  EXPECT_NEAR(RZQTestVolume(result), 1000.0, 1e-6);
   VGTListPtrVGTBody none;
   result = cubes.left;
   EXPECT_TRUE(RZQMoBody::Combine(nullptr, none, result));

@@ -37,20 +37,6 @@
 
 namespace
 {
-// A configuration for one test.
-class Config
-{
-public:
-  Config() : m_config(VGTCreateSoftwareConfiguration()) {}
-  ~Config() { m_config->Release(); }
-  Config(const Config&) = delete;
-  Config& operator=(const Config&) = delete;
-  operator VGTSoftwareConfiguration*() const { return m_config; }
-
-private:
-  VGTSoftwareConfiguration* m_config;
-};
-
 VGTCrvLimits Limits(double low, double high)
 {
   return VGTCrvLimits(VGTCrvParam(low), VGTCrvParam(high), 0);
@@ -110,7 +96,7 @@ TEST(RZQMoCurveIntersectTest, TwoCurvesGiveTheirMeetingPointsAndTheEndsOfTheirOv
      {10}, {10}},
     {"a line across a circle", {-10, 0, 0}, {10, 0, 0}, {}, {}, true, {5, 15}, {VGTPI, 0}},
   };
-  Config config;
+  RZQTestConfiguration config;
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
@@ -130,7 +116,7 @@ TEST(RZQMoCurveIntersectTest, TwoCurvesGiveTheirMeetingPointsAndTheEndsOfTheirOv
 TEST(RZQMoCurveIntersectTest, ArcsOfOneCircleOverlapOnTheirCommonAngles)
 {
   RZQTestFactory factory;
-  Config config;
+  RZQTestConfiguration config;
   VGTCircle* first = Circle(factory, 5.0, 0.0, 2.0);
   VGTCircle* second = Circle(factory, 5.0, 1.0, 3.0);
   VGTRawColldouble params1, params2;
@@ -142,7 +128,7 @@ TEST(RZQMoCurveIntersectTest, ArcsOfOneCircleOverlapOnTheirCommonAngles)
 TEST(RZQMoCurveIntersectTest, TheFirstFormAppendsAndCountsWhatTheListsHeld)
 {
   RZQTestFactory factory;
-  Config config;
+  RZQTestConfiguration config;
   VGTCurve* first = factory->CreateLine({-5, 0, 0}, {5, 0, 0});
   VGTCurve* second = factory->CreateLine({0, -5, 0}, {0, 5, 0});
   VGTRawColldouble params1;
@@ -182,7 +168,7 @@ TEST(RZQMoCurveIntersectTest, AnOverlapWithoutAnEndLeavesTheCallersListsAsTheyWe
     {"overlap without either end", -infinity, {}, {}},
     {"overlap without its high end", 0.0, {0}, {-5}},
   };
-  Config config;
+  RZQTestConfiguration config;
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
@@ -228,7 +214,7 @@ TEST(RZQMoCurveIntersectTest, ACurveMeetsASurfaceWithinBothLimits)
     {"limits short of the sphere", false, 0, 4, 1, 0, {}, {}},
     {"the plane", true, 0, 20, 1, 0, {11}, {0, 0}},
   };
-  Config config;
+  RZQTestConfiguration config;
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
@@ -262,7 +248,7 @@ TEST(RZQMoCurveIntersectTest, ACurveMeetsASurfaceWithinBothLimits)
 TEST(RZQMoCurveIntersectTest, TheShortFormIntersectsWithinTheSurfacesCurrentLimits)
 {
   RZQTestFactory factory;
-  Config config;
+  RZQTestConfiguration config;
   VGTCurve* line = factory->CreateLine({-10, 0, 0}, {10, 0, 0});
   VGTSurface* sphere = Sphere(factory, 5.0);
   VGTRawColldouble params;
@@ -381,7 +367,7 @@ TEST(RZQMoCurveIntersectTest, AWireBodyHoldsOneEdgeOnTheCurveBetweenTheLimits)
     {"context form along the curve", false, true},
     {"context form against the curve", false, false},
   };
-  Config config;
+  RZQTestConfiguration config;
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
@@ -427,7 +413,7 @@ TEST(RZQMoCurveIntersectTest, AWireBodyHoldsOneEdgeOnTheCurveBetweenTheLimits)
 TEST(RZQMoCurveIntersectTest, NoWireBodyForBadInput)
 {
   RZQTestFactory factory;
-  Config config;
+  RZQTestConfiguration config;
   VGTCurve* line = factory->CreateLine({0, 0, 0}, {10, 0, 0});
   VGTTopData context(config);
   EXPECT_FALSE(RZQMoCurve::MakeWireBody(static_cast<VGTSoftwareConfiguration*>(nullptr), line, Limits(0, 10)));
@@ -454,7 +440,7 @@ TEST(RZQMoCurveIntersectTest, ACurveProjectedOnASurfaceGivesNewCurvesOnIt)
     {"half circle", true, 0.0, VGTPI, {5, 0, 0}, {-5, 0, 0}, {0, 5, 0}},
     {"segment of a line", false, 2.0, 6.0, {2, 2, 0}, {6, 2, 0}, {4, 2, 0}},
   };
-  Config config;
+  RZQTestConfiguration config;
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
@@ -492,7 +478,7 @@ TEST(RZQMoCurveIntersectTest, ACurveProjectedOnASurfaceGivesNewCurvesOnIt)
 TEST(RZQMoCurveIntersectTest, NoProjectionWithoutConfigurationCurveOrSurface)
 {
   RZQTestFactory factory;
-  Config config;
+  RZQTestConfiguration config;
   VGTCurve* line = factory->CreateLine({0, 2, 10}, {1, 2, 10});
   VGTSurface* plane = Plane(factory, gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
   VGTListPtrVGTCurve curves;

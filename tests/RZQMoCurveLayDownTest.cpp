@@ -76,13 +76,6 @@ VGTFace* FaceAtZ(VGTBody* body, double height)
   return nullptr;
 }
 
-double LengthOf(VGTBody* body)
-{
-  GProp_GProps props;
-  BRepGProp::LinearProperties(VGTShapeOf(body), props);
-  return props.Mass();
-}
-
 // Whether every sample point of every edge of the body passes the test.
 bool AllPoints(VGTBody* body, const std::function<bool(const gp_Pnt&)>& test)
 {
@@ -183,7 +176,7 @@ TEST_F(RZQMoCurveLayDownTest, LaysDownThePartsOfTheCurveOnTheSupportsFaces)
     ASSERT_NE(laid, nullptr);
     EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), bodies + 1);
     EXPECT_EQ(RZQMoBody::Type(laid), 1);
-    EXPECT_NEAR(LengthOf(laid), c.length, 1e-6);
+    EXPECT_NEAR(RZQTestLength(laid), c.length, 1e-6);
     EXPECT_TRUE(AllPoints(laid, c.onPart));
     EXPECT_TRUE(RZQMoBody::IsValidObject(support));
     // The temporary wire went with what it was built on: removing the laid
@@ -225,7 +218,7 @@ TEST_F(RZQMoCurveLayDownTest, LaysDownOnOneFaceOnly)
 
   VGTBody* laid = RZQMoCurve::LayDown(config, curve, top);
   ASSERT_NE(laid, nullptr);
-  EXPECT_NEAR(LengthOf(laid), 10.0, 1e-6);
+  EXPECT_NEAR(RZQTestLength(laid), 10.0, 1e-6);
   EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), bodies + 1);
   // The sheet and its shell are gone: the laid wire is all that is new.
   const VGTBody_var held(laid);
@@ -245,7 +238,7 @@ TEST_F(RZQMoCurveLayDownTest, LaysDownOnOneFaceOnly)
   ASSERT_NE(side, nullptr);
   VGTBody* round = RZQMoCurve::LayDown(config, Circle(3.0, 5.0), side);
   ASSERT_NE(round, nullptr);
-  EXPECT_NEAR(LengthOf(round), 2.0 * Pi * 3.0, 1e-6);
+  EXPECT_NEAR(RZQTestLength(round), 2.0 * Pi * 3.0, 1e-6);
   EXPECT_TRUE(AllPoints(round, [](const gp_Pnt& p) {
     return std::abs(std::hypot(p.X(), p.Y()) - 3.0) < 1e-6 && std::abs(p.Z() - 5.0) < 1e-6;
   }));
@@ -380,7 +373,7 @@ TEST_F(RZQMoCurveLayDownTest, ProjectsTheCurveOntoTheFacesItSees)
       continue;
     }
     ASSERT_NE(projected, nullptr);
-    EXPECT_NEAR(LengthOf(projected), c.length, 1e-4);
+    EXPECT_NEAR(RZQTestLength(projected), c.length, 1e-4);
     EXPECT_TRUE(AllPoints(projected, [&](const gp_Pnt& p) { return OnLine(p, 5, 30, 0, c.length); }));
     ASSERT_TRUE(factory->Remove(projected, 1));
     EXPECT_EQ(Objects(), objects);

@@ -65,11 +65,6 @@ std::vector<VGTIYDNObject*> Objects(const VGTGeoFactory* factory, unsigned int t
   return objects;
 }
 
-bool InFactory(VGTGeometry* object, VGTGeoFactory* factory)
-{
-  return object && object->GetContainer(1, 8) == static_cast<VGTIYDNContainer*>(factory);
-}
-
 // The stream file of the factory, saved the way the library saves.
 Bytes SaveToBytes(VGTGeoFactory* factory, const std::string& name)
 {
@@ -118,7 +113,7 @@ TEST(VGTCloneManagerTest, TwoBoxesCloneIntoANewFactoryAndTheSourcesStayAsTheyWer
       SCOPED_TRACE(i);
       ASSERT_NE(images[i], nullptr);
       EXPECT_TRUE(images[i]->IsATypeOf(VGTBodyType));
-      EXPECT_TRUE(InFactory(images[i], target));
+      EXPECT_TRUE(RZQTestInFactory(images[i], target));
       EXPECT_NEAR(Measure(images[i], 3), volumes[i], 1e-6);
       EXPECT_FALSE(ShareAnyTShape(VGTShapeOf(images[i]), sources[i]));
       EXPECT_FALSE(ShareAnyTShape(VGTShapeOf(images[i]), sources[1 - i]));
@@ -208,7 +203,7 @@ TEST(VGTCloneManagerTest, CellsCurvesAndSurfacesCloneAndComeBackFromAStream)
     SCOPED_TRACE(c.dimension);
     ASSERT_NE(c.image, nullptr);
     EXPECT_EQ(c.image->GetTypeCode(), c.source->GetTypeCode());
-    EXPECT_TRUE(InFactory(c.image, target));
+    EXPECT_TRUE(RZQTestInFactory(c.image, target));
     EXPECT_FALSE(ShareAnyTShape(VGTShapeOf(c.image), VGTShapeOf(c.source)));
     EXPECT_NEAR(Measure(c.image, c.dimension), Measure(c.source, c.dimension), 1e-9);
     if (c.measure > 0)

@@ -26,11 +26,6 @@
 
 namespace
 {
-double Volume(VGTGeometry* body)
-{
-  return RZQTestProperties(body, 3).Mass();
-}
-
 gp_Pnt PointOf(VGTGeometry* vertex)
 {
   return BRep_Tool::Pnt(TopoDS::Vertex(VGTShapeOf(vertex)));
@@ -40,11 +35,6 @@ gp_Pnt Moved(const VGTMathTransformation& t, const gp_Pnt& p)
 {
   const VGTMathPoint image = t * VGTMathPoint(p.X(), p.Y(), p.Z());
   return gp_Pnt(image.GetX(), image.GetY(), image.GetZ());
-}
-
-bool InFactory(VGTGeometry* object, VGTGeoFactory* factory)
-{
-  return object && object->GetContainer(1, 8) == static_cast<VGTIYDNContainer*>(factory);
 }
 }  // namespace
 
@@ -83,8 +73,8 @@ TEST(VGTTransfoManagerTest, BodiesCellsAndPointsMoveByTheTransformation)
     ASSERT_EQ(RZQTestModelerErrorKind([&] { manager.Run(); }), "");
     auto* image = dynamic_cast<VGTBody*>(manager.ReadImage(box));
     ASSERT_NE(image, nullptr);
-    EXPECT_TRUE(InFactory(image, target));
-    EXPECT_NEAR(Volume(image), c.volume, 1e-6);
+    EXPECT_TRUE(RZQTestInFactory(image, target));
+    EXPECT_NEAR(RZQTestVolume(image), c.volume, 1e-6);
     for (std::size_t i = 0; i < vertices.size(); ++i)
     {
       VGTGeometry* moved = manager.ReadImage(vertices[i]);
@@ -94,7 +84,7 @@ TEST(VGTTransfoManagerTest, BodiesCellsAndPointsMoveByTheTransformation)
     }
     auto* pointImage = dynamic_cast<VGTPoint*>(manager.ReadImage(point));
     ASSERT_NE(pointImage, nullptr);
-    EXPECT_TRUE(InFactory(pointImage, target));
+    EXPECT_TRUE(RZQTestInFactory(pointImage, target));
     EXPECT_LT(VGTMathVector(pointImage->GetMathPoint() - c.transformation * VGTMathPoint(1, 2, 3)).Norm(), 1e-12);
     EXPECT_EQ(manager.ReadImage(line), nullptr) << "a free curve has no image";
 
@@ -104,7 +94,7 @@ TEST(VGTTransfoManagerTest, BodiesCellsAndPointsMoveByTheTransformation)
     EXPECT_EQ(journal->GetReport(1)->CastToReportItem()->GetLastObjs()[1], image);
     journal->Release();
   }
-  EXPECT_NEAR(Volume(box), 6000.0, 1e-6);
+  EXPECT_NEAR(RZQTestVolume(box), 6000.0, 1e-6);
   EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), 1);
 }
 

@@ -15,6 +15,7 @@
 
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
+#include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTCell.h"

@@ -31,14 +31,6 @@
 
 namespace
 {
-// A configuration for one test.
-struct Config
-{
-  Config() : config(VGTCreateSoftwareConfiguration()) {}
-  ~Config() { config->Release(); }
-  VGTSoftwareConfiguration* config;
-};
-
 // Holds an operator's reference and gives it back.
 template <class Operator>
 struct Held
@@ -150,13 +142,13 @@ TEST(VGTIYDNProjectionPtCrvTest, FeetComeNearestFirstWithinTheSearchLimits)
   {
     SCOPED_TRACE(c.what);
     RZQTestFactory factory;
-    Config config;
+    RZQTestConfiguration config;
     VGTCurve* curve = MakeCurve(factory, c.curve);
     VGTPoint* point = factory->CreatePoint(c.point);
     const VGTMathDirection direction(c.direction);
     const bool along = c.direction.SquareNorm() > 0.0;
     {
-      Held projection(VGTYDNCreateProjection(factory, config.config, point, curve, along ? &direction : nullptr,
+      Held projection(VGTYDNCreateProjection(factory, config, point, curve, along ? &direction : nullptr,
                                              VGTSkillValue1));
       ASSERT_TRUE(projection.op);
       if (c.limited)

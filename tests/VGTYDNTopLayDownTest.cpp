@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <TopoDS_Edge.hxx>
 
 #include "RZQTestFactory.h"
@@ -25,13 +23,6 @@
 
 namespace
 {
-double LengthOf(VGTBody* body)
-{
-  GProp_GProps props;
-  BRepGProp::LinearProperties(VGTShapeOf(body), props);
-  return props.Mass();
-}
-
 VGTBody* WireBody(VGTGeoFactory* factory, double x0, double y0, double z0, double x1, double y1, double z1)
 {
   return VGTMakeBodyFromShape(factory, BRepBuilderAPI_MakeEdge(gp_Pnt(x0, y0, z0), gp_Pnt(x1, y1, z1)).Edge());
@@ -44,7 +35,7 @@ double RunAndMeasure(Operator* op)
   double length = -1.0;
   const std::string kind = RZQTestModelerErrorKind([&] {
     op->Run();
-    length = LengthOf(op->GetResult(1));
+    length = RZQTestLength(op->GetResult(1));
   });
   op->Release();
   return kind.empty() ? length : -1.0;

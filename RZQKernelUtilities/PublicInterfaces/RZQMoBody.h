@@ -18,7 +18,8 @@ class VGTWire;
 class VGTYDNJournalList;
 
 // Body functions of the library: what kind of body the caller holds, and
-// whether a modeler object is sound.
+// whether a modeler object is sound; booleans, copies, clones, images by a
+// transformation and combinations of bodies.
 class RZQMoBody
 {
 public:
@@ -181,6 +182,8 @@ public:
   // untouched, for a null body, one that fails IsValidObject, or one in no
   // factory.
   static int GetLaminarEdges(VGTBody* body, VGTListPtrVGTCell& edges);
+
+  // ---- chains of booleans
 
   // The chain of booleans over a list: the first body with the second, that
   // result with the third, and so on, each step with the same type. Each

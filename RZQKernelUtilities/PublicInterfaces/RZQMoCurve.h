@@ -15,15 +15,14 @@
 #include "VGTSurLimits.h"
 
 class VGTBody;
+class VGTFace;
 class VGTSoftwareConfiguration;
 class VGTSurface;
 class VGTTopData;
 
-class VGTBody;
-class VGTFace;
-class VGTSoftwareConfiguration;
-
-// Curve functions of the library: arcs, circles and curvature.
+// Curve functions of the library: arcs, circles and curvature; the curve
+// put on bodies and faces, projected, intersected and tessellated; wire
+// bodies on curves.
 class RZQMoCurve
 {
 public:

@@ -119,7 +119,7 @@ void VGTIYDNDistanceMinPtCrv::DoRun()
 VGTIYDNDistanceMinCrvCrv* VGTYDNCreateDistanceMin(VGTGeoFactory* factory, VGTSoftwareConfiguration* config,
                                                   VGTCurve* first, VGTCurve* second, VGTSkillValue /*skill*/)
 {
-  if (!factory || factory->IsNull() || !VGTIsAliveIn(first, factory) || !VGTIsAliveIn(second, factory))
+  if (!VGTAreAliveIn(factory, {first, second}))
     return nullptr;
   return new VGTIYDNDistanceMinCrvCrv(factory, config, first, second);
 }
@@ -127,7 +127,7 @@ VGTIYDNDistanceMinCrvCrv* VGTYDNCreateDistanceMin(VGTGeoFactory* factory, VGTSof
 VGTIYDNDistanceMinPtCrv* VGTYDNCreateDistanceMin(VGTGeoFactory* factory, VGTSoftwareConfiguration* config,
                                                  const VGTMathPoint& point, VGTCurve* curve, VGTSkillValue /*skill*/)
 {
-  if (!factory || factory->IsNull() || !VGTIsAliveIn(curve, factory))
+  if (!VGTAreAliveIn(factory, {curve}))
     return nullptr;
   return new VGTIYDNDistanceMinPtCrv(factory, config, point, curve);
 }

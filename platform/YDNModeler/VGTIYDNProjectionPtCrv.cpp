@@ -150,7 +150,7 @@ VGTIYDNProjectionPtCrv* VGTYDNCreateProjection(VGTGeoFactory* factory, VGTSoftwa
                                                VGTPoint* point, VGTCurve* curve, const VGTMathDirection* direction,
                                                VGTSkillValue /*skill*/)
 {
-  if (!factory || factory->IsNull() || !VGTIsAliveIn(point, factory) || !VGTIsAliveIn(curve, factory))
+  if (!VGTAreAliveIn(factory, {point, curve}))
     return nullptr;
   return new VGTIYDNProjectionPtCrv(factory, config, point, curve, direction);
 }

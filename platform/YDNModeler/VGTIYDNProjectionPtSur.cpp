@@ -117,7 +117,7 @@ VGTIYDNProjectionPtSur* VGTYDNCreateProjection(VGTGeoFactory* factory, VGTSoftwa
                                                VGTPoint* point, const VGTSurface* surface,
                                                const VGTMathDirection* direction, VGTSkillValue /*skill*/)
 {
-  if (!factory || factory->IsNull() || !VGTIsAliveIn(point, factory) || !VGTIsAliveIn(surface, factory))
+  if (!VGTAreAliveIn(factory, {point, surface}))
     return nullptr;
   // The operator only reads the surface; its handle needs a plain pointer.
   return new VGTIYDNProjectionPtSur(factory, config, point, const_cast<VGTSurface*>(surface), direction);

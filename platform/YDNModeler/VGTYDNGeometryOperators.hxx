@@ -4,6 +4,8 @@
 // Platform-internal: what the operators on points, curves and surfaces
 // (projections, minimum distances) share.
 
+#include <initializer_list>
+
 #include "VGTGeoFactory.h"
 #include "VGTGeometryImpl.hxx"
 #include "VGTTopData.h"
@@ -12,6 +14,18 @@
 inline bool VGTIsAliveIn(const VGTGeometry* object, const VGTGeoFactory* factory)
 {
   return VGTGeometryAccess::LiveImpl(object) && VGTGeometryAccess::Factory(object) == factory;
+}
+
+// The factory is open, and every object is alive and of it: what the
+// creation functions of these operators ask of their inputs.
+inline bool VGTAreAliveIn(const VGTGeoFactory* factory, std::initializer_list<const VGTGeometry*> objects)
+{
+  if (!factory || factory->IsNull())
+    return false;
+  for (const VGTGeometry* object : objects)
+    if (!VGTIsAliveIn(object, factory))
+      return false;
+  return true;
 }
 
 // The context an operator made from a configuration runs under: the

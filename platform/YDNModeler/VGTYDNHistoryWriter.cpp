@@ -98,7 +98,6 @@ public:
     int written = 0;
     for (const InputCell& input : m_inputs)
     {
-      ++written;
       if (input.kept)
         journal->Report(VGTYDNJournal::Keep, ListOf(input.cell), ListOf(input.cell));
       else if (input.images.size() >= 2)
@@ -108,7 +107,8 @@ public:
       else if (input.images.empty())
         journal->ReportDeletion(input.cell);
       else
-        --written;
+        continue; // one image with other parents: the absorption tells it
+      ++written;
     }
     if (!m_result)
       return written;

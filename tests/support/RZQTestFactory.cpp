@@ -1,6 +1,7 @@
 #include "RZQTestFactory.h"
 
 #include "VGTError.h"
+#include "VGTGeometry.h"
 
 std::string RZQTestModelerErrorKind(const std::function<void()>& body)
 {
@@ -15,4 +16,9 @@ std::string RZQTestModelerErrorKind(const std::function<void()>& body)
     return kind;
   }
   return std::string();
+}
+
+bool RZQTestInFactory(VGTGeometry* object, VGTGeoFactory* factory)
+{
+  return object && object->GetContainer(1, 8) == static_cast<VGTIYDNContainer*>(factory);
 }

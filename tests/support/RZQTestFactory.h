@@ -5,6 +5,9 @@
 #include <string>
 
 #include "VGTGeoFactory.h"
+#include "VGTSoftwareConfiguration.h"
+
+class VGTGeometry;
 
 // A factory for one test: made at construction, closed at destruction.
 class RZQTestFactory
@@ -22,9 +25,28 @@ private:
   VGTGeoFactory* m_factory;
 };
 
+// A software configuration for one test: made at construction, released at
+// destruction.
+class RZQTestConfiguration
+{
+public:
+  RZQTestConfiguration() : m_config(VGTCreateSoftwareConfiguration()) {}
+  ~RZQTestConfiguration() { m_config->Release(); }
+  RZQTestConfiguration(const RZQTestConfiguration&) = delete;
+  RZQTestConfiguration& operator=(const RZQTestConfiguration&) = delete;
+
+  operator VGTSoftwareConfiguration*() const { return m_config; }
+
+private:
+  VGTSoftwareConfiguration* m_config;
+};
+
 // Runs the body and catches the modeler error it raises, releasing it: the
 // name of the error's kind ("VGTGeometryError", ...), or empty when it raised
 // none. Other exceptions pass on.
 std::string RZQTestModelerErrorKind(const std::function<void()>& body);
+
+// Whether the object lies in the factory (false for null).
+bool RZQTestInFactory(VGTGeometry* object, VGTGeoFactory* factory);
 
 #endif

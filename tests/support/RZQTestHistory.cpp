@@ -3,9 +3,7 @@
 #include <set>
 #include <unordered_map>
 
-#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <GProp_GProps.hxx>
 
 #include "RZQTestProvenance.h"
 #include "VGTBody.h"
@@ -78,13 +76,6 @@ void RZQTestBuildFuse(BRepAlgoAPI_Fuse& fuse, const TopoDS_Shape& first, const T
   fuse.SetTools(tools);
   fuse.SetNonDestructive(Standard_True);
   fuse.Build();
-}
-
-double RZQTestVolume(VGTBody* body)
-{
-  GProp_GProps properties;
-  BRepGProp::VolumeProperties(VGTShapeOf(body), properties);
-  return properties.Mass();
 }
 
 RZQTestItemCensus RZQTestCountItems(const VGTYDNJournalList* journal)

@@ -38,8 +38,6 @@ struct RZQTestJournalledContext
 TopoDS_Shape RZQTestCuboid(double x0, double y0, double z0, double x1, double y1, double z1);
 // Builds OCCT's non-destructive fuse of the two shapes (serial).
 void RZQTestBuildFuse(BRepAlgoAPI_Fuse& fuse, const TopoDS_Shape& first, const TopoDS_Shape& second);
-// The volume of a body's shape.
-double RZQTestVolume(VGTBody* body);
 
 // How many active items of the journal (whole tree) have each (type,
 // dimension): the dimension of the cell the item is about, its first last

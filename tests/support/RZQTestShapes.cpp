@@ -106,3 +106,13 @@ GProp_GProps RZQTestProperties(VGTGeometry* object, int dimension)
     BRepGProp::LinearProperties(shape, properties);
   return properties;
 }
+
+double RZQTestVolume(VGTGeometry* object)
+{
+  return RZQTestProperties(object, 3).Mass();
+}
+
+double RZQTestLength(VGTGeometry* object)
+{
+  return RZQTestProperties(object, 1).Mass();
+}

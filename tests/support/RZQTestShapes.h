@@ -33,6 +33,10 @@ TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes);
 // OCCT's global properties of the shape of a body or a cell, taken over its
 // volume (dimension 3), area (2) or length (other dimensions).
 GProp_GProps RZQTestProperties(VGTGeometry* object, int dimension);
+// The volume of the shape of a body or a cell.
+double RZQTestVolume(VGTGeometry* object);
+// The length of the shape of a body or a cell (of its edges).
+double RZQTestLength(VGTGeometry* object);
 
 // Whether the two shapes have a TShape in common, at any depth.
 bool RZQTestShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second);

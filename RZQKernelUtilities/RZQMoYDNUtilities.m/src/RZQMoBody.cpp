@@ -4,8 +4,11 @@
 
 #include "RZQMoYDNContainer.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "RZQMoBooleanTracker.h"
 #include "RZQMoEdge.h"
 #include "RZQMoGeometryUtilities.h"
 #include "RZQMoOperatorProtocol.h"
@@ -19,19 +22,14 @@
 #include "VGTEdge.h"
 #include "VGTGeometricType.h"
 #include "VGTHQWTopTools.h"
+#include "VGTTopData.h"
 #include "VGTTransfoManager.h"
 #include "VGTUnicodeString.h"
 #include "VGTWire.h"
+#include "VGTYDNDynBoolean.h"
 #include "VGTYDNJournal.h"
 #include "VGTYDNValidObject.h"
 #include "YDNTkCompatCtx.h"
-
-#include "RZQMoBooleanTracker.h"
-#include "VGTTopData.h"
-#include "VGTYDNDynBoolean.h"
-
-#include <algorithm>
-#include <vector>
 
 static const VGTUnicodeString sDebugVolatile("DebugVolatile");
 
@@ -298,13 +296,6 @@ std::unique_ptr<VGTCloneManager> CloneManagerOn(VGTGeoFactory* target)
   return std::make_unique<VGTCloneManager>(target, VGTCloneManager::CopyType, nullptr);
 }
 
-// A copy of the body in its own factory, for the caller; null for a null
-// body or one that cannot be copied.
-VGTBody* CopyOfBody(VGTBody* body)
-{
-  return RZQMoBody::CopyBody(VGTBody_var(body));
-}
-
 void RemoveBody(VGTBody* body)
 {
   VGTListPtrVGTBody bodies;
@@ -421,7 +412,7 @@ VGTBody* RZQMoBody::TransformBody(VGTSoftwareConfiguration* config, VGTBody* bod
 VGTBody* RZQMoBody::Combine(VGTSoftwareConfiguration*, VGTListPtrVGTBody& bodies)
 {
   if (bodies.Size() == 1)
-    return CopyOfBody(bodies[1]);
+    return CopyBody(bodies[1]);
   VGTGeoFactory* target = nullptr;
   for (VGTBody* body : bodies)
   {
@@ -497,8 +488,10 @@ VGTBody* RZQMoBody::Combine(VGTSoftwareConfiguration* config, VGTBody* first, VG
     return result;
   }
   VGTBody* given = first ? first : second;
+  if (given && acceptOne && removeInputs)
+    return given;
   if (given && acceptOne)
-    return removeInputs ? given : CopyOfBody(given);
+    return CopyBody(given);
   if (given && removeInputs)
     RemoveBody(given);
   return nullptr;
@@ -561,7 +554,7 @@ VGTBody* RunChain(VGTTopData* context, VGTDynBooleanType type, VGTBody* start, c
   bool made = false;  // whether an earlier step made the current body
   auto dropMade = [&] {
     if (made)
-      RZQMoOperatorProtocol::FactoryOf(current)->Remove(current, 0);
+      RemoveBody(current);
     made = false;
   };
   for (VGTBody* operand : operands)

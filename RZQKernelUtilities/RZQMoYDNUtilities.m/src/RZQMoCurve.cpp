@@ -3,20 +3,14 @@
 #include "RZQMoYDNContainer.h"
 #include "VGTCurve.h"
 
-#include <cmath>
-
-#include "RZQMoGeometryUtilities.h"
-#include "RZQUtTolerance.h"
-#include "VGTMathConstants.h"
-#include "VGTMathLine.h"
-#include "VGTMathPlane.h"
-#include "YDNTkCompatCtx.h"
-
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "RZQMoFace.h"
+#include "RZQMoGeometryUtilities.h"
 #include "RZQMoOperatorProtocol.h"
+#include "RZQUtTolerance.h"
 #include "VGTBody.h"
 #include "VGTDomain.h"
 #include "VGTEdge.h"
@@ -24,6 +18,9 @@
 #include "VGTHQWTopSmartProject.h"
 #include "VGTIYDNDistanceMin.h"
 #include "VGTIYDNProjectionPtCrv.h"
+#include "VGTMathConstants.h"
+#include "VGTMathLine.h"
+#include "VGTMathPlane.h"
 #include "VGTPoint.h"
 #include "VGTSurface.h"
 #include "VGTTopData.h"
@@ -31,9 +28,9 @@
 #include "VGTYDNCurveIntersection.h"
 #include "VGTYDNCurveSurfaceProjection.h"
 #include "VGTYDNCurveTessellator.h"
-#include "VGTYDNJournalList.h"
 #include "VGTYDNTopLayDown.h"
 #include "VGTYDNTopWire.h"
+#include "YDNTkCompatCtx.h"
 
 bool RZQMoCurve::CreateMathCircle(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
                                   VGTMathCircle& circle)
@@ -218,37 +215,13 @@ int RZQMoCurve::Save(VGTCurve* object, const char* path)
 
 namespace
 {
-// The factory of a live curve (no reference for the caller); null for null
-// or a removed curve.
-VGTGeoFactory* FactoryOfCurve(const VGTCurve* curve)
-{
-  return curve ? static_cast<VGTGeoFactory*>(curve->GetContainer(1, 8)) : nullptr;
-}
-
-// The context of a lay-down or a projection: the configuration and a fresh
-// journal of its own, which ends with the context.
-class JournalledContext
-{
-public:
-  explicit JournalledContext(VGTSoftwareConfiguration* config) : m_context(config)
-  {
-    VGTYDNJournalList* journal = new VGTYDNJournalList(config);
-    m_context.SetJournal(journal);
-    journal->Release();
-  }
-  VGTTopData* Get() { return &m_context; }
-
-private:
-  VGTTopData m_context;
-};
-
 // Removes a sheet that MakeSheet made, and its shell: both are the sheet's
 // own, while the face stays with its body.
 void RemoveSheet(VGTBody* sheet)
 {
   if (!sheet)
     return;
-  auto* factory = static_cast<VGTGeoFactory*>(sheet->GetContainer(1, 8));
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(sheet);
   if (!factory)
     return;
   VGTDomain* shell = sheet->GetDomain(1);
@@ -259,10 +232,11 @@ void RemoveSheet(VGTBody* sheet)
 
 // Removes a wire that MakeWireBody made for a lay-down or a projection,
 // with the domain, edge and vertices made for it; what the result holds of
-// them stays, and so does the curve, which the wire only borrows.
+// them stays, and so does the curve, which the wire only borrows. A laid
+// wire that a query throws away goes the same way, with its geometry.
 void RemoveTemporaryWire(VGTBody* wire)
 {
-  if (auto* factory = static_cast<VGTGeoFactory*>(wire->GetContainer(1, 8)))
+  if (VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(wire))
     factory->Remove(wire, 1);
 }
 
@@ -279,7 +253,7 @@ VGTBody* RunOnTemporaryWire(VGTSoftwareConfiguration* config, VGTCurve* curve, c
   VGTBody* wire = RZQMoCurve::MakeWireBody(&wireContext, curve, limits, true);
   if (!wire)
     return nullptr;
-  JournalledContext context(config);
+  RZQMoOperatorProtocol::JournalledContext context(config);
   VGTBody* result = nullptr;
   RZQMoOperatorProtocol::Run([&] { return create(context.Get(), wire); },
                              [&](auto& op) { result = run(op); });
@@ -304,7 +278,7 @@ bool ParameterOnCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, const V
   {
     VGTCrvLimits limits;
     curve->GetLimits(limits);
-    const double resolution = FactoryOfCurve(curve)->GetResolution();
+    const double resolution = RZQMoOperatorProtocol::FactoryOf(curve)->GetResolution();
     if (curve->EvalPoint(limits.GetLow()).DistanceTo(point) <= resolution)
       w = (isEnd ? limits.GetHigh() : limits.GetLow()).GetParam();
   }
@@ -320,7 +294,7 @@ VGTBody* RZQMoCurve::GetProjection(VGTSoftwareConfiguration* config, VGTCurve* c
   return RunOnTemporaryWire(
     config, curve, limits,
     [&](VGTTopData* context, VGTBody* wire) {
-      return VGTHQWCreateTopSmartProject(FactoryOfCurve(curve), context, wire, body, direction);
+      return VGTHQWCreateTopSmartProject(RZQMoOperatorProtocol::FactoryOf(curve), context, wire, body, direction);
     },
     [](VGTHQWTopSmartProject& projection) {
       projection.SetVisibleOnly(1);
@@ -340,7 +314,7 @@ VGTBody* RZQMoCurve::LayDown(VGTSoftwareConfiguration* config, VGTCurve* curve, 
   return RunOnTemporaryWire(
     config, curve, limits,
     [&](VGTTopData* context, VGTBody* wire) {
-      return VGTYDNCreateTopLayDown(FactoryOfCurve(curve), context, wire, support);
+      return VGTYDNCreateTopLayDown(RZQMoOperatorProtocol::FactoryOf(curve), context, wire, support);
     },
     [](VGTYDNTopLayDown& layDown) {
       layDown.Run();
@@ -411,8 +385,7 @@ bool RZQMoCurve::CurveOnFaceRange(VGTSoftwareConfiguration* config, VGTCurve* cu
   });
   // The laid body is a throw-away of this query: it goes with the cells and
   // geometry made for it, none of which anything else is built on.
-  if (VGTGeoFactory* factory = static_cast<VGTGeoFactory*>(laid->GetContainer(1, 8)))
-    factory->Remove(laid, 1);
+  RemoveTemporaryWire(laid);
   if (!ran || !ok)
     return false;
   low = lowFound;
@@ -438,7 +411,7 @@ unsigned char ProjectOnCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, 
                              VGTMathPoint& foot, double* parameter, VGTMathDirection* direction, bool useCurveLimits,
                              VGTCrvLimits* limits, FootRule rule)
 {
-  VGTGeoFactory* factory = FactoryOfCurve(curve);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(curve);
   if (!config || !factory)
     return 0;
   VGTPoint* input = factory->CreatePoint(point);
@@ -520,7 +493,7 @@ double RZQMoCurve::MinimumDistance(VGTCurve* curve1, VGTSoftwareConfiguration* c
     *ok = false;
   if (!curve1 || !curve2 || !config)
     return 0.0;
-  VGTGeoFactory* factory = FactoryOfCurve(curve1);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(curve1);
   double distance = 0.0;
   RZQMoOperatorProtocol::Run([&] { return VGTYDNCreateDistanceMin(factory, config, curve1, curve2, VGTSkillValue0); },
                              [&](VGTIYDNDistanceMinCrvCrv& minimum) {
@@ -539,7 +512,7 @@ double RZQMoCurve::MinimumDistance(VGTCurve* curve, VGTSoftwareConfiguration* co
 {
   if (!curve || !config)
     return 0.0;
-  VGTGeoFactory* factory = FactoryOfCurve(curve);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(curve);
   double distance = 0.0;
   RZQMoOperatorProtocol::Run([&] { return VGTYDNCreateDistanceMin(factory, config, point, curve, VGTSkillValue0); },
                              [&](VGTIYDNDistanceMinPtCrv& minimum) {
@@ -568,7 +541,7 @@ RZQMoOperatorProtocol::Outcome WalkIntersection(VGTSoftwareConfiguration* config
                       Point&& point, Overlap&& overlap)
 {
   return RZQMoOperatorProtocol::Run(
-    [&] { return VGTYDNCreateIntersection(FactoryOfCurve(curve1), config, curve1, curve2, 0); },
+    [&] { return VGTYDNCreateIntersection(RZQMoOperatorProtocol::FactoryOf(curve1), config, curve1, curve2, 0); },
     [&](VGTYDNCurveCurveIntersection& intersection) {
       VGTCrvParam w1, w2;
       intersection.BeginningPoint();
@@ -636,7 +609,8 @@ void RZQMoCurve::GetProjectionOnSurface(VGTSoftwareConfiguration* config, VGTCur
     [&] {
       VGTSurLimits surfaceLimits;
       surface->GetLimits(surfaceLimits);
-      return VGTYDNCreateProjection(FactoryOfCurve(curve), config, curve, limits, surface, surfaceLimits, nullptr, 0);
+      return VGTYDNCreateProjection(RZQMoOperatorProtocol::FactoryOf(curve), config, curve, limits, surface,
+                                    surfaceLimits, nullptr, 0);
     },
     [&](VGTYDNCurveSurfaceProjection& projection) {
       if (projection.GetNumberOfCurves() < 1)
@@ -742,7 +716,7 @@ int RZQMoCurve::Intersect(VGTSoftwareConfiguration* config, VGTCurve* curve, con
   surfaceParams.RemoveAll();
   if (!curve || !surface)
     return 0;
-  VGTGeoFactory* factory = FactoryOfCurve(curve);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(curve);
   RZQMoOperatorProtocol::Run(
     [&] { return VGTYDNCreateIntersection(factory, config, curve, surface, 1); },
     [&](VGTYDNCurveSurfaceIntersection& intersection) {
@@ -804,7 +778,7 @@ VGTBody* RZQMoCurve::MakeWireBody(VGTTopData* topData, VGTCurve* curve, const VG
     [&] {
       VGTCrvLimits copied(limits);
       const short orientation = static_cast<short>(2 * static_cast<int>(sameOrientation) - 1);
-      return VGTYDNCreateTopWire(FactoryOfCurve(curve), topData, 1, &curve, &copied, &orientation);
+      return VGTYDNCreateTopWire(RZQMoOperatorProtocol::FactoryOf(curve), topData, 1, &curve, &copied, &orientation);
     },
     [&](VGTYDNTopWire& wire) {
       wire.Run();

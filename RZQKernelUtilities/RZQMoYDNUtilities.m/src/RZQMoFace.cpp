@@ -2,10 +2,10 @@
 
 #include "RZQMoFace.h"
 
+#include "RZQMoOperatorProtocol.h"
 #include "RZQMoYDNContainer.h"
-#include "VGTFace.h"
-
 #include "VGTBody.h"
+#include "VGTFace.h"
 #include "VGTGeoFactory.h"
 #include "VGTShell.h"
 #include "YDNTkCompatCtx.h"
@@ -26,7 +26,7 @@ VGTBody* RZQMoFace::MakeSheet(VGTFace* face)
 {
   if (!face)
     return nullptr;
-  auto* factory = static_cast<VGTGeoFactory*>(face->GetContainer(1, 8));
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(face);
   if (!factory)
     return nullptr;
   VGTBody* sheet = nullptr;

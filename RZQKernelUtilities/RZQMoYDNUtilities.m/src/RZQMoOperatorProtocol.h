@@ -7,7 +7,8 @@
 //
 //   if (!RZQMoOperatorProtocol::AreValid({first, second}) || !config) return nullptr;
 //   VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(first);
-//   RZQMoOperatorProtocol::Context context(config);   // or (VGTTopData*)
+//   RZQMoOperatorProtocol::Context context(config);   // or (VGTTopData*), or
+//                                                     // JournalledContext(config)
 //   VGTBody* result = nullptr;
 //   RZQMoOperatorProtocol::Run(
 //       [&] { return VGTHQWCreateSomething(factory, context.Get(), first, second); },
@@ -29,6 +30,7 @@
 #include "VGTGeoFactory.h"
 #include "VGTResourceError.h"
 #include "VGTTopData.h"
+#include "VGTYDNJournalList.h"
 #include "YDNTkCompatCtx.h"
 
 class VGTSoftwareConfiguration;
@@ -55,11 +57,12 @@ public:
     return true;
   }
 
-  // The factory of the body (no reference for the caller); null for null or
-  // a body in no factory.
-  static VGTGeoFactory* FactoryOf(VGTBody* body)
+  // The factory of the modeler object (a body, a cell, a curve, a surface;
+  // no reference for the caller); null for null or an object in no factory
+  // (a removed one).
+  static VGTGeoFactory* FactoryOf(const VGTIYDNObject* object)
   {
-    return body ? static_cast<VGTGeoFactory*>(body->GetContainer(1, 8)) : nullptr;
+    return object ? static_cast<VGTGeoFactory*>(object->GetContainer(1, 8)) : nullptr;
   }
 
   // The operator context of an operation: a configuration is wrapped in a
@@ -77,6 +80,25 @@ public:
   private:
     VGTTopData m_local;
     VGTTopData* m_context;
+  };
+
+  // The context of an operation whose journal is its own: the configuration
+  // and a fresh journal, which ends with the context.
+  class JournalledContext
+  {
+  public:
+    explicit JournalledContext(VGTSoftwareConfiguration* configuration) : m_context(configuration)
+    {
+      VGTYDNJournalList* journal = new VGTYDNJournalList(configuration);
+      m_context.SetJournal(journal);
+      journal->Release();
+    }
+    JournalledContext(const JournalledContext&) = delete;
+    JournalledContext& operator=(const JournalledContext&) = delete;
+    VGTTopData* Get() { return &m_context; }
+
+  private:
+    VGTTopData m_context;
   };
 
   // Creates the operator with `create` (which answers a new operator with

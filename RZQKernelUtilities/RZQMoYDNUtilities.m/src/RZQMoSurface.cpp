@@ -1,13 +1,12 @@
 #include "RZQMoSurface.h"
 
-#include "RZQMoYDNContainer.h"
-#include "VGTSurface.h"
-
 #include "RZQMoOperatorProtocol.h"
+#include "RZQMoYDNContainer.h"
 #include "VGTGeoFactory.h"
 #include "VGTIYDNProjectionPtSur.h"
 #include "VGTMathDirection.h"
 #include "VGTPoint.h"
+#include "VGTSurface.h"
 #include "YDNTkCompatCtx.h"
 
 namespace
@@ -120,13 +119,6 @@ bool IsLive(const VGTSurface* surface)
   return surface && !surface->IsNull();
 }
 
-// The factory of a live surface (no reference for the caller); null for
-// null or a removed surface.
-VGTGeoFactory* FactoryOfSurface(const VGTSurface* surface)
-{
-  return surface ? static_cast<VGTGeoFactory*>(surface->GetContainer(1, 8)) : nullptr;
-}
-
 // Runs the modeler's point-on-surface projection of the point on the
 // surface with a temporary point object, handing the projection, after its
 // search limits are set and it has run, to `use`. False when there is no
@@ -136,7 +128,7 @@ template <class Use>
 bool RunProjection(const VGTSurface* surface, VGTSoftwareConfiguration* config, const VGTMathPoint& point,
                    const VGTMathDirection* direction, const VGTSurLimits& limits, Use&& use)
 {
-  VGTGeoFactory* factory = FactoryOfSurface(surface);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(surface);
   VGTPoint* input = factory ? factory->CreatePoint(point) : nullptr;
   if (!input)
     return false;
@@ -216,7 +208,7 @@ unsigned char RZQMoSurface::GetProjection(const VGTSurface* surface, VGTSoftware
   surface->GetMaxLimits(limits);
   unsigned char taken = 0;
   RunProjection(surface, config, point, direction ? &unit : nullptr, limits, [&](VGTIYDNProjectionPtSur& projection) {
-    double best = FactoryOfSurface(surface)->GetModelSize();
+    double best = RZQMoOperatorProtocol::FactoryOf(surface)->GetModelSize();
     for (projection.BeginningSolution(); projection.NextSolution();)
     {
       const double distance = projection.GetDistance();
@@ -268,7 +260,7 @@ VGTMathVector RZQMoSurface::GetCurvature(const VGTSurface* surface, bool alongV,
 double RZQMoSurface::GetRadiusOfCurvature(const VGTSurface* surface, bool alongV, const VGTSurParam& param)
 {
   const double k = GetCurvature(surface, alongV, param).Norm();
-  VGTGeoFactory* factory = FactoryOfSurface(surface);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(surface);
   const double resolution = factory ? factory->GetResolution() : 0.0;
   if (resolution == 0.0)
     return 0.0;
@@ -277,7 +269,7 @@ double RZQMoSurface::GetRadiusOfCurvature(const VGTSurface* surface, bool alongV
 
 unsigned char RZQMoSurface::IsSurfaceFinite(const VGTSurface* surface)
 {
-  VGTGeoFactory* factory = FactoryOfSurface(surface);
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(surface);
   if (!factory)
     return 0;
   const double infinity = factory->GetInfinite();

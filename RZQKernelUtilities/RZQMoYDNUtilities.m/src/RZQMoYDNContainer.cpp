@@ -10,7 +10,6 @@
 #include "VGTHQWTopHiddenSeamCellQuery.h"
 #include "VGTIYDNContainer.h"
 #include "VGTYDNActivateDebug.h"
-#include "VGTYDNJournalList.h"
 #include "VGTYDNStream.h"
 #include "YDNTkCompatCtx.h"
 
@@ -24,13 +23,11 @@ int RZQMoYDNContainer::CopyBody(VGTGeoFactory* factory, VGTSoftwareConfiguration
   *copy = nullptr;
 
   // The copy's journal is the operation's own and goes with its context.
-  VGTYDNJournalList* journal = new VGTYDNJournalList(config);
-  VGTTopData topData(config, journal);
-  journal->Release();
+  RZQMoOperatorProtocol::JournalledContext topData(config);
 
   VGTBody* result = nullptr;
   const RZQMoOperatorProtocol::Outcome outcome = RZQMoOperatorProtocol::Run(
-    [&] { return VGTHQWCreateBodyDatumiser(factory, body, &topData, nullptr); },
+    [&] { return VGTHQWCreateBodyDatumiser(factory, body, topData.Get(), nullptr); },
     [&](VGTHQWBodyDatumiser& datumiser) {
       datumiser.Setup();
       if (transformation)
