@@ -30,6 +30,14 @@ public:
 
   // Saves the objects of a typed list (bodies, cells, curves, ...) through
   // the list form above.
+  // Saves one object, as the list form does a list of it.
+  static int SaveOne(VGTIYDNObject* object, const char* path)
+  {
+    VGTListPtrVGTIYDNObject all;
+    all.Append(object);
+    return Save(all, path);
+  }
+
   template <class T>
   static int SaveList(const VGTListPtr<T>& objects, const char* path)
   {

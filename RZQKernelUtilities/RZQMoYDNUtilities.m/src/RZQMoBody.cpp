@@ -195,9 +195,7 @@ int RZQMoBody::Save(VGTListPtrVGTBody& objects, const char* path)
 
 int RZQMoBody::Save(VGTBody* object, const char* path)
 {
-  VGTListPtrVGTBody objects;
-  objects.Append(object);
-  return RZQMoYDNContainer::SaveList(objects, path);
+  return RZQMoYDNContainer::SaveOne(object, path);
 }
 
 VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTBody* first, VGTBody* second, VGTDynBooleanType type,

@@ -12,7 +12,5 @@ int RZQMoCell::Save(VGTListPtrVGTCell& objects, const char* path)
 
 int RZQMoCell::Save(VGTCell* object, const char* path)
 {
-  VGTListPtrVGTCell objects;
-  objects.Append(object);
-  return RZQMoYDNContainer::SaveList(objects, path);
+  return RZQMoYDNContainer::SaveOne(object, path);
 }

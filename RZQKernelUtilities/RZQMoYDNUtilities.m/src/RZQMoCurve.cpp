@@ -206,9 +206,7 @@ int RZQMoCurve::Save(VGTListPtrVGTCurve& objects, const char* path)
 
 int RZQMoCurve::Save(VGTCurve* object, const char* path)
 {
-  VGTListPtrVGTCurve objects;
-  objects.Append(object);
-  return RZQMoYDNContainer::SaveList(objects, path);
+  return RZQMoYDNContainer::SaveOne(object, path);
 }
 
 // ---- The curve put on bodies and faces.

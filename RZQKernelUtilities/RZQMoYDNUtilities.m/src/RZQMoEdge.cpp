@@ -15,9 +15,7 @@ int RZQMoEdge::Save(VGTListPtrVGTEdge& objects, const char* path)
 
 int RZQMoEdge::Save(VGTEdge* object, const char* path)
 {
-  VGTListPtrVGTEdge objects;
-  objects.Append(object);
-  return RZQMoYDNContainer::SaveList(objects, path);
+  return RZQMoYDNContainer::SaveOne(object, path);
 }
 
 unsigned char RZQMoEdge::IsLaminar(VGTEdge* edge, VGTBody* body, VGTListPtrVGTCell* faces)

@@ -17,9 +17,7 @@ int RZQMoFace::Save(VGTListPtrVGTFace& objects, const char* path)
 
 int RZQMoFace::Save(VGTFace* object, const char* path)
 {
-  VGTListPtrVGTFace objects;
-  objects.Append(object);
-  return RZQMoYDNContainer::SaveList(objects, path);
+  return RZQMoYDNContainer::SaveOne(object, path);
 }
 
 VGTBody* RZQMoFace::MakeSheet(VGTFace* face)

@@ -99,9 +99,7 @@ int RZQMoSurface::Save(VGTListPtrVGTSurface& objects, const char* path)
 
 int RZQMoSurface::Save(VGTSurface* object, const char* path)
 {
-  VGTListPtrVGTSurface objects;
-  objects.Append(object);
-  return RZQMoYDNContainer::SaveList(objects, path);
+  return RZQMoYDNContainer::SaveOne(object, path);
 }
 
 namespace

@@ -12,7 +12,5 @@ int RZQMoVertex::Save(VGTListPtrVGTVertex& objects, const char* path)
 
 int RZQMoVertex::Save(VGTVertex* object, const char* path)
 {
-  VGTListPtrVGTVertex objects;
-  objects.Append(object);
-  return RZQMoYDNContainer::SaveList(objects, path);
+  return RZQMoYDNContainer::SaveOne(object, path);
 }
