@@ -234,16 +234,24 @@ TEST(RZQMoGeometryUtilitiesOptimalOBB, PointsAreLeftAsTheyWere)
 
 TEST(RZQMoGeometryUtilitiesOptimalOBB, BoxInAnyOrientationGivesItsVolume)
 {
+  // Boxes with three different sides, a square section, and a cube, whose
+  // principal axes are not determined by their corners.
+  const double sizes[3][3] = {{2.0, 3.0, 4.0}, {2.0, 2.0, 4.0}, {3.0, 3.0, 3.0}};
   std::mt19937 random(11);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
-  for (int trial = 0; trial < 40; ++trial)
-  {
-    TurnedBox turned;
-    turned.axis = VGTMathDirection(unit(random), unit(random), unit(random));
-    turned.angle = VGTPI * unit(random);
-    const std::vector<VGTMathPoint> corners = turned.Corners();
-    VGTMathVector axes[3];
-    const VGTMathOBB box = RZQMoGeometryUtilities::ComputeOptimalOBB(axes, corners.data(), 8);
-    EXPECT_NEAR(Volume(box), 24.0, 0.24) << "trial " << trial;
-  }
+  for (const auto& size : sizes)
+    for (int trial = 0; trial < 40; ++trial)
+    {
+      TurnedBox turned;
+      turned.axis = VGTMathDirection(unit(random), unit(random), unit(random));
+      turned.angle = VGTPI * unit(random);
+      std::vector<VGTMathPoint> corners;
+      for (int i = 0; i < 8; ++i)
+        corners.push_back(turned.Map(i & 1 ? size[0] : 0.0, i & 2 ? size[1] : 0.0, i & 4 ? size[2] : 0.0));
+      VGTMathVector axes[3];
+      const VGTMathOBB box = RZQMoGeometryUtilities::ComputeOptimalOBB(axes, corners.data(), 8);
+      const double volume = size[0] * size[1] * size[2];
+      EXPECT_NEAR(Volume(box), volume, 0.01 * volume) << size[0] << " x " << size[1] << " x " << size[2]
+                                                       << ", trial " << trial;
+    }
 }

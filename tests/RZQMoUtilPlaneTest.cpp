@@ -246,7 +246,9 @@ TEST(RZQMoUtilPlane, DimensionPlanesFromOneDirection)
     RZQExpectNear(plane.GetFirstDirection(), c.first, 1e-12);
     RZQExpectNear(plane.GetSecondDirection(), c.second, 1e-12);
     if (c.make == lengthPlane)
+    {
       EXPECT_TRUE(plane.GetNormal().IsParallel(c.direction, 1e-12)) << c.name;
+    }
   }
 }
 

@@ -124,11 +124,11 @@ bool GetPrincipalFrame(const VGTMathPoint* points, int n, VGTMathVector frame[3]
   return count == 3;
 }
 
-// The start angles of the search: (0, 0, 0) first, then the principal
-// frame of the points and that frame turned by 45 degrees about each of its
-// axes. One local search from (0, 0, 0) alone can stop in a local minimum
-// (the volume is only piecewise smooth in the angles); these starts put one
-// search near the best frame of elongated sets and of nearly square ones.
+// The start angles of the search: (0, 0, 0) first, then the angles of the
+// points' principal frame. One local search from (0, 0, 0) alone can stop
+// in a local minimum (the volume is only piecewise smooth in the angles);
+// a second one from the principal frame starts near the best frame of most
+// sets.
 void AddStartAngles(const VGTMathPoint* points, int n, VGTMathSetOfPointsND& starts)
 {
   const double zero[3] = {0.0, 0.0, 0.0};
@@ -139,18 +139,6 @@ void AddStartAngles(const VGTMathPoint* points, int n, VGTMathSetOfPointsND& sta
   double x[3];
   RZQVolume::GetAngles(frame[0], frame[1], x);
   starts.AddPoint(x);
-  const double half = std::sqrt(0.5);
-  for (int k = 0; k < 3; ++k)
-  {
-    // Turning about axis k mixes the other two by 45 degrees.
-    const VGTMathVector& p = frame[(k + 1) % 3];
-    const VGTMathVector& q = frame[(k + 2) % 3];
-    VGTMathVector turned[3] = {frame[0], frame[1], frame[2]};
-    turned[(k + 1) % 3] = half * (p + q);
-    turned[(k + 2) % 3] = half * (q - p);
-    RZQVolume::GetAngles(turned[0], turned[1], x);
-    starts.AddPoint(x);
-  }
 }
 }  // namespace
 

@@ -17,9 +17,12 @@ namespace
 {
 // Relative change of the value under which OCCT's solvers stop, their
 // iteration limit, and the relative step of the central differences.
-constexpr double sValueTolerance = 1.0e-10;
+constexpr double sValueTolerance = 1.0e-13;
 constexpr int sIterationLimit = 200;
-constexpr double sDifferenceStep = 1.0e-7;
+constexpr double sDifferenceStep = 1.0e-8;
+// How many difference steps away a constant function is probed: far enough
+// to step over the rounding of its value.
+constexpr double sPlateauSteps = 1.0e3;
 
 double StepAlong(double coordinate)
 {
@@ -125,7 +128,7 @@ enum class Around
   SomeLower
 };
 
-Around CompareAround(SolverFunction& solver, std::vector<double> x, double value)
+Around CompareAround(SolverFunction& solver, std::vector<double> x, double value, double stepFactor)
 {
   bool constant = true;
   for (std::size_t i = 0; i < x.size(); ++i)
@@ -133,7 +136,7 @@ Around CompareAround(SolverFunction& solver, std::vector<double> x, double value
     const double at = x[i];
     for (const double side : {-1.0, 1.0})
     {
-      x[i] = at + side * 1.0e3 * StepAlong(at);
+      x[i] = at + side * stepFactor * StepAlong(at);
       solver.Clamp(x);
       const double probe = solver.Read(x.data());
       if (probe < value)
@@ -174,7 +177,7 @@ Run MinimizeFrom(SolverFunction& solver, const VGTMathIntervalND& domain, std::v
   solver.Restart();
   solver.Clamp(start);
   const double startValue = solver.Read(start.data());
-  if (std::isfinite(startValue) && CompareAround(solver, start, startValue) == Around::Constant)
+  if (std::isfinite(startValue) && CompareAround(solver, start, startValue, sPlateauSteps) == Around::Constant)
   {
     run.solution = start;
     run.value = startValue;
@@ -207,7 +210,7 @@ Run MinimizeFrom(SolverFunction& solver, const VGTMathIntervalND& domain, std::v
         // step either way from the best point is lower, that point is the
         // minimum; elsewhere the derivative-free search goes on from it.
         const std::vector<double> best = solver.Best();
-        if (CompareAround(solver, best, solver.BestValue()) != Around::SomeLower)
+        if (CompareAround(solver, best, solver.BestValue(), 1.0) != Around::SomeLower)
           run.diagnostic = VGTMathOK;
         else
         {

@@ -49,7 +49,7 @@ public:
   // The value at x[0 .. n - 1].
   virtual double Eval(const double* x) const = 0;
   // The gradient at x into gradient[0 .. n - 1]: central differences of
-  // Eval with a step of 1e-7 times max(1, |x_i|) along each variable.
+  // Eval with a step of 1e-8 times max(1, |x_i|) along each variable.
   virtual void EvalFirstDeriv(const double* x, double* gradient) const;
 
   // Minimises the function over `domain` (a point outside is read at its
@@ -65,11 +65,17 @@ public:
   //   "BFGS"               run OCCT's math_BFGS on the central-difference
   //                        gradient (EvalFirstDeriv); off, the derivative-
   //                        free math_Powell;
-  //   "KeepBestSol"        hand back the best solution only (of equally
-  //                        good ones the first); off, one solution per
+  //   "KeepBestSol"        hand back the best solution only: a later
+  //                        solution replaces an earlier one only when it
+  //                        is lower by more than a millionth of its value,
+  //                        so that of solutions the solvers cannot tell
+  //                        apart the first is kept; off, one solution per
   //                        start, in start order.
   // A run's solution is the best point at which the function was read
-  // during that run, so that it is never worse than its start.
+  // during that run, so that it is never worse than its start. Where the
+  // gradient's search stops at a point from which a step either way along
+  // some variable is lower (a kink of the function), math_Powell goes on
+  // from that point.
   //
   // Answers the diagnostic of the best run: VGTMathOK when it converged,
   // VGTMathConstantFunction when the function takes the same value at its
