@@ -267,19 +267,28 @@ VGTMathFunctionRN* VGTMathFunctionRN::DeepDuplicate() const
 }
 
 // OCCT's solvers take the gradient from the function; OCCT has no
-// finite-difference gradient of its own to hand them.
+// finite-difference gradient of its own to hand them. Functions of a few
+// variables are probed on the stack, so that a gradient allocates nothing.
 void VGTMathFunctionRN::EvalFirstDeriv(const double* x, double* gradient) const
 {
-  std::vector<double> probe(x, x + m_numberOfVariables);
+  constexpr int onStack = 16;
+  double stackProbe[onStack];
+  std::vector<double> heapProbe;
+  double* probe = stackProbe;
+  if (m_numberOfVariables > onStack)
+  {
+    heapProbe.resize(static_cast<std::size_t>(m_numberOfVariables));
+    probe = heapProbe.data();
+  }
+  std::copy(x, x + m_numberOfVariables, probe);
   for (int i = 0; i < m_numberOfVariables; ++i)
   {
-    const std::size_t k = static_cast<std::size_t>(i);
     const double h = StepAlong(x[i]);
-    probe[k] = x[i] + h;
-    const double above = Eval(probe.data());
-    probe[k] = x[i] - h;
-    const double below = Eval(probe.data());
-    probe[k] = x[i];
+    probe[i] = x[i] + h;
+    const double above = Eval(probe);
+    probe[i] = x[i] - h;
+    const double below = Eval(probe);
+    probe[i] = x[i];
     gradient[i] = (above - below) / (2.0 * h);
   }
 }
