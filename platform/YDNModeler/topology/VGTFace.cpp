@@ -9,6 +9,7 @@
 
 #include "VGTLoop.h"
 #include "VGTMetaClass.h"
+#include "VGTSurLimits.h"
 #include "VGTSurface.h"
 #include "VGTTopologyImpl.hxx"
 
@@ -79,4 +80,14 @@ short VGTFace::GetLoopPosition(const VGTLoop* loop) const
     if (impl.loops[i] == loop)
       return impl.positions[i];
   return 0;
+}
+
+bool VGTFace::GetParamBox(VGTSurLimits& box) const
+{
+  if (!IsLive(this))
+    return false;
+  double lowU = 0.0, highU = 0.0, lowV = 0.0, highV = 0.0;
+  BRepTools::UVBounds(TopoDS::Face(CellImpl(this).shape), lowU, highU, lowV, highV);
+  box.SetExtremities(lowU, lowV, highU, highV);
+  return true;
 }
