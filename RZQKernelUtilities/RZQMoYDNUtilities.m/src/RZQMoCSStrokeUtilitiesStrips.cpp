@@ -49,6 +49,9 @@ struct Strip
   VGTListValVGTMathPoint points;
   VGTListValVGTMathVector normals;
 
+  // Room for `pairs` pairs.
+  explicit Strip(int pairs) : points(2 * pairs), normals(2 * pairs) {}
+
   void AddPair(const VGTMathPoint& centre, const VGTMathVector& side, double half, const VGTMathVector& normal)
   {
     points.Append(centre - half * side);
@@ -379,7 +382,8 @@ bool RZQMoCSStrokeUtilities::CreateStrokeTriangularStrip(double width, double ta
     return false;
 
   const bool closed = points.Size() == 1 || IsCoincident(points[1], points[points.Size()], tolerance.LengthTolSq());
-  Strip strip;
+  // A pair a point, the caps' and the taper zones' pairs besides.
+  Strip strip(points.Size() + 64);
   VGTRawColldouble stripPressures;
   if (points.Size() == 1)
     BuildPointDisc(width, points, normals, symbolStep, pressures, strip);
