@@ -7,6 +7,7 @@
 #include <TopoDS_Wire.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include "VGTGeometryImpl.hxx"
 #include "VGTLoop.h"
 #include "VGTMetaClass.h"
 #include "VGTSurLimits.h"
@@ -87,7 +88,8 @@ bool VGTFace::GetParamBox(VGTSurLimits& box) const
   if (!IsLive(this))
     return false;
   double lowU = 0.0, highU = 0.0, lowV = 0.0, highV = 0.0;
-  BRepTools::UVBounds(TopoDS::Face(CellImpl(this).shape), lowU, highU, lowV, highV);
+  const TopoDS_Face& shape = TopoDS::Face(CellImpl(this).shape);
+  VGTRunOCCT("the parameter box of a face", [&] { BRepTools::UVBounds(shape, lowU, highU, lowV, highV); });
   box.SetExtremities(lowU, lowV, highU, highV);
   return true;
 }

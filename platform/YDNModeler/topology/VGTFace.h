@@ -41,7 +41,7 @@ class VGTFace : public VGTCell
   // (u, v) that holds the face (OCCT's BRepTools::UVBounds over its
   // boundary). Unlike the surface's limits, which faces on one surface
   // share, it is the face's own. False, and the box untouched, once the face
-  // is removed.
+  // is removed; an OCCT failure raises a VGTGeometryError.
   bool GetParamBox(VGTSurLimits& box) const;
 
   explicit VGTFace(VGTCellImpl* impl) : VGTCell(impl) {}
