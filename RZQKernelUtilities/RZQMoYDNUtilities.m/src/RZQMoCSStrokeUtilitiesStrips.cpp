@@ -134,8 +134,10 @@ void BuildRoundTipRibbon(double width, VGTListValVGTMathPoint& points, VGTListVa
 {
   if (points.Size() == 2)
     DensifyTwoPoints(points, normals, pressures);
-  VGTListValVGTMathPoint envelope;
-  VGTListValVGTMathVector envelopeNormals;
+  const int outline = 2 * points.Size() + 28;  // the envelope of an open stroke
+  VGTListValVGTMathPoint envelope(outline);
+  VGTListValVGTMathVector envelopeNormals(outline);
+  envelopePressures = VGTRawColldouble(outline);
   RZQMoCSStrokeUtilities::CreateRoundTipEnvelop(points, normals, width / 2.0, envelope, &envelopeNormals, pressures,
                                                 &envelopePressures);
   if (envelope.Size() % 2 != 0)
@@ -327,7 +329,7 @@ void RZQMoCSStrokeUtilities::CreateRoundTipEnvelop(VGTListValVGTMathPoint& point
     add(cap[k], n1, pr1);
 
   double highest = withPressures ? pr1 : 0.0;
-  VGTListValVGTMathPoint kept;
+  VGTListValVGTMathPoint kept(n);
   VGTMathPoint previous = p1;
   for (int i = 2; i <= n - 1; ++i)
   {
