@@ -4,6 +4,7 @@
 // convexity of edges, kinds, validity and lifetime.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "VGTEdgeCurve.h"
 #include "VGTEdgeCurveIterator.h"
 #include "VGTFace.h"
+#include "VGTGeometricType.h"
 #include "VGTLine.h"
 #include "VGTLoop.h"
 #include "VGTLump.h"
@@ -40,6 +42,8 @@
 #include "VGTPlane.h"
 #include "VGTPoint.h"
 #include "VGTShell.h"
+#include "VGTSurLimits.h"
+#include "VGTSurface.h"
 #include "VGTTopologyImpl.hxx"
 #include "VGTVertex.h"
 #include "VGTVertexDomain.h"
@@ -995,4 +999,47 @@ TEST(VGTTopologyTest, BridgeRefusals)
   EXPECT_TRUE(VGTShapeOf(body->GetDomain(1)).IsNull());
   EXPECT_TRUE(VGTShapeOf(static_cast<VGTEdge*>(RZQTestCellsOf(body, 1)[0])->GetCurve()).IsNull());
   EXPECT_EQ(VGTShapeOf(body).ShapeType(), TopAbs_COMPOUND);
+}
+
+// A face's parameter box is its own, not its surface's: the lateral face of
+// a cylinder of radius 5 and height 10 covers u in [0, 2 pi] and v in
+// [0, 10]; a box's faces cover their own rectangles of the unbounded planes.
+TEST(VGTTopologyTest, FaceParamBoxBoundsTheFaceNotItsSurface)
+{
+  RZQTestFactory factory;
+  VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
+  bool sawLateral = false;
+  for (VGTCell* cell : RZQTestCellsOf(cylinder, 2))
+  {
+    auto* face = static_cast<VGTFace*>(cell);
+    VGTSurLimits box;
+    ASSERT_TRUE(face->GetParamBox(box));
+    double u1, v1, u2, v2;
+    box.GetExtremities(u1, v1, u2, v2);
+    if (face->GetSurface()->IsATypeOf(VGTCylinderType))
+    {
+      sawLateral = true;
+      EXPECT_NEAR(u1, 0.0, 1e-9);
+      EXPECT_NEAR(u2, 2.0 * M_PI, 1e-9);
+      EXPECT_NEAR(v1, 0.0, 1e-9);
+      EXPECT_NEAR(v2, 10.0, 1e-9);
+    }
+  }
+  EXPECT_TRUE(sawLateral);
+
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  std::multiset<long> areas;
+  for (VGTCell* cell : RZQTestCellsOf(box, 2))
+  {
+    auto* face = static_cast<VGTFace*>(cell);
+    VGTSurLimits own, surface;
+    ASSERT_TRUE(face->GetParamBox(own));
+    face->GetSurface()->GetMaxLimits(surface);
+    double u1, v1, u2, v2, su1, sv1, su2, sv2;
+    own.GetExtremities(u1, v1, u2, v2);
+    surface.GetExtremities(su1, sv1, su2, sv2);
+    EXPECT_GT(su2 - su1, 1e6);  // the plane is unbounded
+    areas.insert(std::lround((u2 - u1) * (v2 - v1)));
+  }
+  EXPECT_EQ(areas, (std::multiset<long>{200, 200, 300, 300, 600, 600}));
 }
