@@ -38,14 +38,6 @@ VGTBody* RZQTestRunOperator(VGTYDNOperator* op, std::string* error)
   return result;
 }
 
-VGTListPtrVGTBody RZQTestBodyList(std::initializer_list<VGTBody*> bodies)
-{
-  VGTListPtrVGTBody list;
-  for (VGTBody* body : bodies)
-    list.Append(body);
-  return list;
-}
-
 RZQTestJournalledContext::~RZQTestJournalledContext()
 {
   config->Release();

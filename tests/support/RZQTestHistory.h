@@ -14,6 +14,7 @@
 #include <TopoDS_Shape.hxx>
 
 #include "VGTListPtrVGTBody.h"
+#include "VGTListPtrVGTGeometry.h"
 #include "VGTTopData.h"
 
 class VGTBody;
@@ -42,8 +43,20 @@ struct RZQTestJournalledContext
 // `error` when given (empty when it raised none).
 VGTBody* RZQTestRunOperator(VGTYDNOperator* op, std::string* error = nullptr);
 
-// A list of the bodies.
-VGTListPtrVGTBody RZQTestBodyList(std::initializer_list<VGTBody*> bodies);
+// A modeler list of the objects, in order.
+template <class T>
+VGTListPtr<T> RZQTestList(std::initializer_list<T*> objects)
+{
+  VGTListPtr<T> list;
+  for (T* object : objects)
+    list.Append(object);
+  return list;
+}
+inline VGTListPtrVGTBody RZQTestBodyList(std::initializer_list<VGTBody*> bodies) { return RZQTestList(bodies); }
+inline VGTListPtrVGTGeometry RZQTestGeometryList(std::initializer_list<VGTGeometry*> objects)
+{
+  return RZQTestList(objects);
+}
 
 // A box between two opposite corners.
 TopoDS_Shape RZQTestCuboid(double x0, double y0, double z0, double x1, double y1, double z1);
