@@ -41,11 +41,6 @@ protected:
     boxFaces = RZQTestCellsOf(box, 2);
     lidFace = RZQTestCellsOf(lid, 2).front();
   }
-  VGTYDNJournalItem* Item(VGTYDNJournal::Type type, std::initializer_list<VGTGeometry*> firsts,
-                          std::initializer_list<VGTGeometry*> lasts)
-  {
-    return own->Report(type, RZQTestGeometryList(firsts), RZQTestGeometryList(lasts));
-  }
 
   RZQTestFactory factory;
   VGTBody* box = nullptr;
@@ -105,7 +100,7 @@ TEST_F(RZQMoModificationTrackerTest, TheSelfTestGoesOnPastAFaceMissingFromTheRes
   tracker.Run(journal, inputs, knitted);
   VGTCell* lidChild = tracker.GetChild(lidFace);
   ASSERT_NE(lidChild, nullptr);
-  Item(VGTYDNJournal::Modification, {lidFace}, {lidChild});
+  own.Report(VGTYDNJournal::Modification, {lidFace}, {lidChild});
   tracker.Run(own, inputs, knitted);
   const RZQTestScratchDirectory directory;
   EXPECT_FALSE(tracker.AutoTest(directory.Name()));
@@ -113,7 +108,7 @@ TEST_F(RZQMoModificationTrackerTest, TheSelfTestGoesOnPastAFaceMissingFromTheRes
 
   // A pair that does not hold stops the walk at once.
   RZQTestJournal wrong;
-  wrong->Report(VGTYDNJournal::Modification, RZQTestGeometryList({boxFaces[0]}), RZQTestGeometryList({lidFace}));
+  wrong.Report(VGTYDNJournal::Modification, {boxFaces[0]}, {lidFace});
   tracker.Run(wrong, inputs, knitted);
   const RZQTestScratchDirectory none;
   EXPECT_FALSE(tracker.AutoTest(none.Name())) << "the child is no face of the result";
@@ -151,19 +146,19 @@ TEST_F(RZQMoModificationTrackerTest, TheHandlerRecordsOneCellModifiedIntoOne)
   {
     SCOPED_TRACE(c.what);
     tracker.Clear();
-    EXPECT_EQ(tracker.OnModification(Item(VGTYDNJournal::Modification, c.firsts, c.lasts)), 1);
+    EXPECT_EQ(tracker.OnModification(own.Report(VGTYDNJournal::Modification, c.firsts, c.lasts)), 1);
     EXPECT_EQ(tracker.GetChild(lidFace), c.child);
   }
   EXPECT_EQ(tracker.OnModification(nullptr), 0);
   tracker.Clear();
-  EXPECT_EQ(tracker.OnCreation(Item(VGTYDNJournal::Creation, {lidFace}, {r[0]})), 1);
+  EXPECT_EQ(tracker.OnCreation(own.Report(VGTYDNJournal::Creation, {lidFace}, {r[0]})), 1);
   EXPECT_EQ(tracker.GetChild(lidFace), nullptr) << "creations are not followed";
 }
 
 TEST_F(RZQMoModificationTrackerTest, WhatEachRunNeeds)
 {
   const Cells r = RZQTestCellsOf(knitted, 2);
-  Item(VGTYDNJournal::Modification, {lidFace}, {r[0]});
+  own.Report(VGTYDNJournal::Modification, {lidFace}, {r[0]});
   // The body form needs a journal only: null bodies still clear and fill.
   tracker.Run(own, nullptr, nullptr);
   EXPECT_EQ(tracker.GetChild(lidFace), r[0]);

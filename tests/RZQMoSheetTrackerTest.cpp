@@ -41,11 +41,6 @@ protected:
       factory, &context, RZQTestBodyList({wire}), VGTListPtrVGTBody(), VGTTopologicalFillBoundedByWires));
     wireEdges = RZQTestCellsOf(wire, 1);
   }
-  VGTYDNJournalItem* Item(VGTYDNJournal::Type type, std::initializer_list<VGTGeometry*> firsts,
-                          std::initializer_list<VGTGeometry*> lasts)
-  {
-    return own->Report(type, RZQTestGeometryList(firsts), RZQTestGeometryList(lasts));
-  }
 
   RZQTestFactory factory;
   VGTBody* wire = nullptr;
@@ -123,7 +118,7 @@ TEST_F(RZQMoSheetTrackerTest, TheCreationHandlerRecordsOneEdgeFromOneCell)
   {
     SCOPED_TRACE(c.what);
     tracker.Clear();
-    EXPECT_EQ(tracker.OnCreation(Item(VGTYDNJournal::Creation, c.firsts, c.lasts)), c.answer);
+    EXPECT_EQ(tracker.OnCreation(own.Report(VGTYDNJournal::Creation, c.firsts, c.lasts)), c.answer);
     EXPECT_EQ(tracker.GetChild(wireEdges[0]) != nullptr, c.recorded);
   }
   EXPECT_EQ(tracker.OnCreation(nullptr), 0);
@@ -131,9 +126,9 @@ TEST_F(RZQMoSheetTrackerTest, TheCreationHandlerRecordsOneEdgeFromOneCell)
   // A later item about the same edge replaces its value; a modification
   // records nothing.
   tracker.Clear();
-  Item(VGTYDNJournal::Creation, {wireEdges[0]}, {sheetEdges[0]});
-  Item(VGTYDNJournal::Creation, {wireEdges[0]}, {sheetEdges[1]});
-  Item(VGTYDNJournal::Modification, {wireEdges[1]}, {sheetEdges[2]});
+  own.Report(VGTYDNJournal::Creation, {wireEdges[0]}, {sheetEdges[0]});
+  own.Report(VGTYDNJournal::Creation, {wireEdges[0]}, {sheetEdges[1]});
+  own.Report(VGTYDNJournal::Modification, {wireEdges[1]}, {sheetEdges[2]});
   tracker.Run(own, wire, sheet);
   EXPECT_EQ(tracker.GetChild(wireEdges[0]), sheetEdges[1]);
   EXPECT_EQ(tracker.GetChild(wireEdges[1]), nullptr);
@@ -151,7 +146,7 @@ TEST_F(RZQMoSheetTrackerTest, ARunWithoutAllThreeKeepsWhatTheTrackerHeld)
   EXPECT_EQ(tracker.GetResult(), sheet);
 
   // The self-test fails on a pair that does not hold, and without bodies.
-  Item(VGTYDNJournal::Creation, {wireEdges[0]}, {wireEdges[1]});
+  own.Report(VGTYDNJournal::Creation, {wireEdges[0]}, {wireEdges[1]});
   tracker.Run(own, wire, sheet);
   EXPECT_FALSE(tracker.AutoTest(VGTUnicodeString())) << "the child is no edge of the sheet";
   RZQMoSheetTracker empty;

@@ -49,11 +49,6 @@ protected:
     manager.Report(into, type);
     return static_cast<VGTBody*>(manager.ReadImage(box));
   }
-  VGTYDNJournalItem* Item(VGTYDNJournal::Type type, std::initializer_list<VGTGeometry*> firsts,
-                          std::initializer_list<VGTGeometry*> lasts)
-  {
-    return journal->Report(type, RZQTestGeometryList(firsts), RZQTestGeometryList(lasts));
-  }
 
   RZQTestFactory factory;
   VGTBody* box = nullptr;
@@ -129,7 +124,7 @@ TEST_F(RZQMoTransformTrackerTest, TheHandlersRecordEachLastObjectUnderTheFirstFi
     {
       SCOPED_TRACE(c.what);
       tracker.Clear();
-      VGTYDNJournalItem* item = Item(type, c.firsts, c.lasts);
+      VGTYDNJournalItem* item = journal.Report(type, c.firsts, c.lasts);
       EXPECT_EQ(type == VGTYDNJournal::Creation ? tracker.OnCreation(item) : tracker.OnModification(item), c.answer);
       EXPECT_EQ(tracker.GetChild(a[0]), c.child);
     }
