@@ -107,6 +107,32 @@ TEST_F(AutomaticFillTest, TheSheetOfARectangleLiesOnNewEdgesAlongTheWire)
   EXPECT_EQ(face->GetFirstObjs().Size(), 4);
 }
 
+TEST_F(AutomaticFillTest, AWireInNoPlaneIsFilledByASurfaceThroughIt)
+{
+  // A square with one corner lifted by 5.
+  VGTBody* twisted = VGTMakeBodyFromShape(
+    factory, BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 5), gp_Pnt(0, 10, 0),
+                                        Standard_True)
+               .Shape());
+  VGTBody* sheet = Fill(RZQTestBodyList({twisted}));
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(RZQTestCellsOf(sheet, 2).size(), 1u);
+  EXPECT_EQ(RZQTestCellsOf(sheet, 1).size(), 4u);
+  EXPECT_GT(RZQTestProperties(RZQTestCellsOf(sheet, 2).front(), 2).Mass(), 100.0) << "more than its plan";
+  EXPECT_FALSE(RZQTestShareAnyTShape(VGTShapeOf(twisted), VGTShapeOf(sheet)));
+  EXPECT_EQ(RZQTestCountItems(journal),
+            (RZQTestItemCensus{{{21, 0}, 4}, {{21, 1}, 4}, {{21, 2}, 1}, {{26, 0}, 4}, {{26, 1}, 4}}));
+  for (int i = 1; i <= journal->GetNumberOfReports(); ++i)
+  {
+    VGTYDNJournalItem* item = journal->GetReport(i)->CastToReportItem();
+    if (item->GetType() == 21 && item->GetFirstObjs().Size() == 1)
+    {
+      EXPECT_TRUE(RZQTestLiesOn(static_cast<VGTCell*>(item->GetLastObjs()[1]),
+                                static_cast<VGTCell*>(item->GetFirstObjs()[1])));
+    }
+  }
+}
+
 TEST_F(AutomaticFillTest, TheOptionsAreRecorded)
 {
   VGTBody* wire = VGTMakeBodyFromShape(factory, RZQTestSquareWire());
@@ -137,10 +163,6 @@ TEST_F(AutomaticFillTest, WiresItCannotFillMakeTheRunFail)
 {
   VGTBody* square = VGTMakeBodyFromShape(factory, RZQTestSquareWire());
   VGTBody* open = VGTMakeBodyFromShape(factory, RZQTestOpenWire());
-  VGTBody* twisted = VGTMakeBodyFromShape(
-    factory, BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 5), gp_Pnt(0, 10, 0),
-                                        Standard_True)
-               .Shape());
   VGTBody* two = VGTMakeBodyFromShape(
     factory, RZQTestCompound({RZQTestSquareWire(), RZQTestRectangleWire(3, 4)}));
   VGTBody* solid = VGTMakeBodyFromShape(factory, RZQTestBox());
@@ -150,7 +172,6 @@ TEST_F(AutomaticFillTest, WiresItCannotFillMakeTheRunFail)
     VGTListPtrVGTBody wires, supports;
   } cases[] = {
     {"an open wire", RZQTestBodyList({open}), {}},
-    {"a wire in no plane", RZQTestBodyList({twisted}), {}},
     {"a body of two wires", RZQTestBodyList({two}), {}},
     {"a solid", RZQTestBodyList({solid}), {}},
     {"two wire bodies", RZQTestBodyList({square, square}), {}},

@@ -1,8 +1,12 @@
 #include "VGTZKTTopologicalAutomaticFill.h"
 
+#include <memory>
+
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepOffsetAPI_MakeFilling.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <BRepTools_History.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
@@ -46,9 +50,9 @@ TopoDS_Wire ClosedWireOf(VGTBody* body)
 }
 
 // What each edge and vertex of the wire became in the face: its copy, as
-// the face builder kept or modified it.
+// the face builder kept, modified or rebuilt it.
 void AddCopies(BRepTools_History& history, const TopoDS_Wire& wire, BRepBuilderAPI_Copy& copy,
-               BRepBuilderAPI_MakeFace& face)
+               BRepBuilderAPI_MakeShape& face)
 {
   TopTools_IndexedMapOfShape cells;
   TopExp::MapShapes(wire, TopAbs_EDGE, cells);
@@ -59,15 +63,40 @@ void AddCopies(BRepTools_History& history, const TopoDS_Wire& wire, BRepBuilderA
     const TopTools_ListOfShape copies = copy.Modified(cells(i));
     for (const TopoDS_Shape& copied : copies)
     {
-      const TopTools_ListOfShape rebuilt = face.Modified(copied);
+      TopTools_ListOfShape rebuilt = face.Modified(copied);
+      if (rebuilt.IsEmpty())
+        rebuilt = face.Generated(copied);
       if (rebuilt.IsEmpty())
         history.AddGenerated(cells(i), copied);
       for (const TopoDS_Shape& image : rebuilt)
         history.AddGenerated(cells(i), image);
     }
     if (cells(i).ShapeType() == TopAbs_EDGE)
-      history.AddGenerated(cells(i), face.Face());
+      history.AddGenerated(cells(i), face.Shape());
   }
+}
+
+// The face on the plane of a planar wire; null when the wire lies in none.
+std::unique_ptr<BRepBuilderAPI_MakeShape> MakePlanarFace(const TopoDS_Wire& wire)
+{
+  auto face = std::make_unique<BRepBuilderAPI_MakeFace>(wire, Standard_True);
+  if (!face->IsDone())
+    return nullptr;
+  return face;
+}
+
+// A surface fitted to the wire (OCCT's n-sided filling, each edge a bound
+// the surface passes through), bounded by new edges on it; null when OCCT
+// finds none.
+std::unique_ptr<BRepBuilderAPI_MakeShape> MakeFilling(const TopoDS_Wire& wire)
+{
+  auto filling = std::make_unique<BRepOffsetAPI_MakeFilling>();
+  for (BRepTools_WireExplorer it(wire); it.More(); it.Next())
+    filling->Add(it.Current(), GeomAbs_C0, Standard_True);
+  filling->Build();
+  if (!filling->IsDone() || filling->Shape().IsNull())
+    return nullptr;
+  return filling;
 }
 }  // namespace
 
@@ -108,17 +137,20 @@ void VGTZKTTopologicalAutomaticFill::DoRun()
   BRepBuilderAPI_Copy copy(wire, true, false);
   if (!copy.IsDone())
     Fail("OCCT could not copy the wire");
-  BRepBuilderAPI_MakeFace face(TopoDS::Wire(copy.Shape()), Standard_True);
-  if (!face.IsDone())
-    Fail("the wire lies in no plane");
-  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), face.Face());
+  const TopoDS_Wire copied = TopoDS::Wire(copy.Shape());
+  std::unique_ptr<BRepBuilderAPI_MakeShape> face = MakePlanarFace(copied);
+  if (!face)
+    face = MakeFilling(copied);
+  if (!face)
+    Fail("OCCT could not fill the wire");
+  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), face->Shape());
   if (!result)
     Fail("the sheet could not be read into the factory");
 
   if (VGTYDNJournalList* journal = GetTopData().GetJournal())
   {
     BRepTools_History history;
-    AddCopies(history, wire, copy, face);
+    AddCopies(history, wire, copy, *face);
     VGTYDNHistoryWriter::Write(journal, {m_wires.front()}, result, &history);
   }
   SetResult(result);

@@ -15,14 +15,16 @@ enum VGTTopologicalFillType : int
 
 // The automatic fill: a sheet bounded by a closed wire. The wire is copied
 // first (OCCT's BRepBuilderAPI_Copy, geometry included) and the face is made
-// on the copy (BRepBuilderAPI_MakeFace on its plane), because MakeFace puts
-// the wire's own edges into the face: so the sheet holds new cells and the
-// wire body stays as it was. The result is a new sheet body in the factory
-// with one shell domain of one face.
+// on the copy, because MakeFace puts the wire's own edges into the face: so
+// the sheet holds new cells and the wire body stays as it was. A wire that
+// lies in a plane gets a face on that plane (BRepBuilderAPI_MakeFace); any
+// other a surface fitted through its edges (BRepOffsetAPI_MakeFilling, on
+// new edges that lie on the wire's within OCCT's tolerance). The result is
+// a new sheet body in the factory with one shell domain of one face.
 //
-// This platform fills a wire that lies in a plane: a wire that lies in
-// none, more than one wire, a wire body that holds anything but one closed
-// wire, and support sheets make the run fail with a VGTOperatorError.
+// This platform fills one wire without supports: more than one wire, a
+// wire body that holds anything but one closed wire, support sheets, and a
+// wire that OCCT cannot fill make the run fail with a VGTOperatorError.
 //
 // Options. The modeler's settings are recorded and can be read back; the
 // fill of this platform is one planar face bounded by the wire whatever
