@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
 #include "RZQTestProvenance.h"
@@ -23,6 +27,18 @@
 namespace
 {
 using Cells = std::vector<VGTCell*>;
+
+// The tolerances of the shape's vertices and edges, in OCCT's order: sewing
+// must not widen those of its inputs.
+std::vector<double> TolerancesOf(const TopoDS_Shape& shape)
+{
+  std::vector<double> tolerances;
+  for (TopExp_Explorer it(shape, TopAbs_VERTEX); it.More(); it.Next())
+    tolerances.push_back(BRep_Tool::Tolerance(TopoDS::Vertex(it.Current())));
+  for (TopExp_Explorer it(shape, TopAbs_EDGE); it.More(); it.Next())
+    tolerances.push_back(BRep_Tool::Tolerance(TopoDS::Edge(it.Current())));
+  return tolerances;
+}
 
 // The open box (five faces of the 10-cube) and the lid in one factory; a
 // context with a journal.
@@ -63,6 +79,7 @@ protected:
 TEST_F(NewTopAssembleTest, TheOpenBoxAndItsLidBecomeOneClosedShell)
 {
   const TopoDS_Shape boxBefore = VGTShapeOf(box);
+  const std::vector<double> tolerances[] = {TolerancesOf(VGTShapeOf(box)), TolerancesOf(VGTShapeOf(lid))};
   VGTBody* result = Knit(RZQTestBodyList({box, lid}));
   ASSERT_NE(result, nullptr);
   ASSERT_EQ(result->GetNbDomains(), 1);
@@ -72,6 +89,8 @@ TEST_F(NewTopAssembleTest, TheOpenBoxAndItsLidBecomeOneClosedShell)
   for (VGTCell* edge : RZQTestCellsOf(result, 1))
     EXPECT_EQ(static_cast<VGTEdge*>(edge)->GetFaceCount(result), 2) << "the shell is closed";
   EXPECT_TRUE(VGTShapeOf(box).IsEqual(boxBefore));
+  EXPECT_EQ(TolerancesOf(VGTShapeOf(box)), tolerances[0]);
+  EXPECT_EQ(TolerancesOf(VGTShapeOf(lid)), tolerances[1]);
   EXPECT_EQ(RZQTestCheckJournalAccounts(journal, {box, lid}, result), "");
 
   // The bottom (z = 0), none of whose edges was sewn, is the result's own

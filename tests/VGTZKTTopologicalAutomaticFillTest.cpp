@@ -62,6 +62,7 @@ TEST_F(AutomaticFillTest, TheSheetOfARectangleLiesOnNewEdgesAlongTheWire)
   const TopoDS_Shape shape = RZQTestRectangleWire(10, 20);
   VGTBody* wire = VGTMakeBodyFromShape(factory, shape);
   const std::vector<int> representations = CurveRepresentations(shape);
+  const TopoDS_Shape wireShape = VGTShapeOf(wire);
   VGTBody* sheet = Fill(RZQTestBodyList({wire}));
   ASSERT_NE(sheet, nullptr);
   ASSERT_EQ(RZQTestCellsOf(sheet, 2).size(), 1u);
@@ -70,7 +71,7 @@ TEST_F(AutomaticFillTest, TheSheetOfARectangleLiesOnNewEdgesAlongTheWire)
   EXPECT_EQ(RZQTestCellsOf(sheet, 0).size(), 4u);
 
   // The wire is as it was: its own shape, no p-curve added, nothing shared.
-  EXPECT_TRUE(VGTShapeOf(wire).IsSame(VGTShapeOf(wire)));
+  EXPECT_TRUE(VGTShapeOf(wire).IsEqual(wireShape));
   EXPECT_EQ(CurveRepresentations(VGTShapeOf(wire)), representations);
   EXPECT_FALSE(RZQTestShareAnyTShape(VGTShapeOf(wire), VGTShapeOf(sheet)));
 
