@@ -1,6 +1,9 @@
 // Texts of the base system: character positions, searches and sub-texts.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "RZQTestCaseNames.h"
 #include "VGTString.h"
 #include "VGTUnicodeString.h"
 
@@ -11,6 +14,11 @@ struct SearchCase
   int from;
   int expected;
 };
+
+void PrintTo(const SearchCase& c, std::ostream* out)
+{
+  *out << "'" << c.what << "' in '" << c.text << "' from " << c.from;
+}
 
 class VGTUnicodeStringSearch : public ::testing::TestWithParam<SearchCase>
 {
@@ -29,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, VGTUnicodeStringSearch,
                                            SearchCase{"a.b.c", ".", 4, -1}, SearchCase{"a.b.c", "x", 0, -1},
                                            SearchCase{"a.b.c", ".", 5, -1}, SearchCase{"a.b.c", ".", 6, -1},
                                            SearchCase{"a.b.c", ".", -1, -1}, SearchCase{"", ".", 0, -1},
-                                           SearchCase{"a::b", "::", 0, 1}));
+                                           SearchCase{"a::b", "::", 0, 1}),
+                         [](const ::testing::TestParamInfo<SearchCase>& info) {
+                           const SearchCase& c = info.param;
+                           return RZQTestCaseName({"Find", RZQTestSpell(c.what), "In", RZQTestSpell(c.text), "From",
+                                                   RZQTestSpell(c.from)});
+                         });
 
 TEST(VGTUnicodeString, PositionsCountCharactersNotBytes)
 {

@@ -29,6 +29,7 @@
 #include "VGTBody.h"
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
+#include "VGTEdgeCurveIterator.h"
 #include "VGTFace.h"
 #include "VGTLine.h"
 #include "VGTLoop.h"

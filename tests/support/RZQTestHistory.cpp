@@ -99,7 +99,7 @@ RZQTestItemCensus RZQTestCountItems(const VGTYDNJournalList* journal)
 {
   RZQTestItemCensus census;
   ForEachActiveItem(journal, [&](const VGTYDNJournalItem& item) {
-    const bool byLast = item.GetType() == 21 || item.GetFirstObjs().Size() == 0;
+    const bool byLast = item.GetType() == VGTYDNJournal::Creation || item.GetFirstObjs().Size() == 0;
     const VGTListPtrVGTGeometry& named = byLast ? item.GetLastObjs() : item.GetFirstObjs();
     VGTCell* cell = named.Size() > 0 ? AsCell(named[1]) : nullptr;
     ++census[{static_cast<int>(item.GetType()), cell ? cell->GetDimension() : -1}];
