@@ -4,14 +4,8 @@
 #include <map>
 
 #include "VGTListPtrVGTBody.h"
+#include "VGTTopologicalFillType.h"
 #include "VGTYDNOperator.h"
-
-// The kinds of fill the modeler knows. This platform makes one: the sheet
-// bounded by a closed wire.
-enum VGTTopologicalFillType : int
-{
-  VGTTopologicalFillBoundedByWires = 6
-};
 
 // The automatic fill: a sheet bounded by a closed wire. The wire is copied
 // first (OCCT's BRepBuilderAPI_Copy, geometry included) and the face is made
