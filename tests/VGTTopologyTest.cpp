@@ -1043,3 +1043,32 @@ TEST(VGTTopologyTest, FaceParamBoxBoundsTheFaceNotItsSurface)
   }
   EXPECT_EQ(areas, (std::multiset<long>{200, 200, 300, 300, 600, 600}));
 }
+
+TEST(VGTTopologyTest, AnEdgesFaceCountInABodyCountsTheFacesItBounds)
+{
+  RZQTestFactory factory;
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
+  VGTBody* wire = VGTMakeBodyFromShape(factory, RZQTestSquareWire());
+  VGTBody* lid = VGTMakeBodyFromShape(factory, VGTShapeOf(RZQTestCellsOf(box, 2).front()));
+  auto* boxEdge = static_cast<VGTEdge*>(RZQTestCellsOf(box, 1).front());
+  for (VGTCell* edge : RZQTestCellsOf(box, 1))
+    EXPECT_EQ(static_cast<VGTEdge*>(edge)->GetFaceCount(box), 2);
+  // A face of the box on its own: its edges are on the sheet's boundary.
+  for (VGTCell* edge : RZQTestCellsOf(lid, 1))
+    EXPECT_EQ(static_cast<VGTEdge*>(edge)->GetFaceCount(lid), 1);
+  // The cylinder's seam bounds its side twice; the rims bound the side and
+  // a cap.
+  int seams = 0;
+  for (VGTCell* edge : RZQTestCellsOf(cylinder, 1))
+  {
+    EXPECT_EQ(static_cast<VGTEdge*>(edge)->GetFaceCount(cylinder), 2);
+    VGTListPtrVGTFace faces;
+    cylinder->GetEdgeFaces(static_cast<VGTEdge*>(edge), faces);
+    seams += faces.Size() == 2 && faces[1] == faces[2];
+  }
+  EXPECT_EQ(seams, 1);
+  EXPECT_EQ(static_cast<VGTEdge*>(RZQTestCellsOf(wire, 1).front())->GetFaceCount(wire), 0);
+  EXPECT_EQ(boxEdge->GetFaceCount(cylinder), 0) << "not an edge of that body";
+  EXPECT_EQ(boxEdge->GetFaceCount(nullptr), 0);
+}
