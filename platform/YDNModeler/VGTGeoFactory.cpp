@@ -245,7 +245,7 @@ bool VGTGeoFactory::Remove(VGTIYDNObject* object, int flag)
     if (VGTGeometryImpl* used = VGTGeometryAccess::Impl(support))
       --used->users;
   if (impl->key)
-    m_impl->interned.erase(VGTGeometryKey{impl->key.get(), impl->location});
+    m_impl->interned.erase(VGTGeometryKey{impl->key, impl->location});
   m_impl->live.erase(geometry->GetTag());
   VGTGeometryAccess::Kill(geometry);
 
@@ -274,7 +274,7 @@ void VGTGeoFactoryInternals::AdoptObject(VGTGeoFactory* factory, VGTGeometry* ob
   impl->made.push_back(object);
   const VGTGeometryImpl* data = VGTGeometryAccess::Impl(object);
   if (data && data->key)
-    impl->interned[VGTGeometryKey{data->key.get(), data->location}] = object;
+    impl->interned[VGTGeometryKey{data->key, data->location}] = object;
 }
 
 VGTGeometry* VGTGeoFactoryInternals::FindInterned(const VGTGeoFactory* factory,
@@ -284,7 +284,7 @@ VGTGeometry* VGTGeoFactoryInternals::FindInterned(const VGTGeoFactory* factory,
   if (!IsOpen(factory) || object.IsNull())
     return nullptr;
   const VGTGeoFactoryImpl* impl = VGTGeoFactoryAccess::Impl(factory);
-  const auto found = impl->interned.find(VGTGeometryKey{object.get(), location});
+  const auto found = impl->interned.find(VGTGeometryKey{object, location});
   return found == impl->interned.end() ? nullptr : found->second;
 }
 
