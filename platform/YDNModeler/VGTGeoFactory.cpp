@@ -245,14 +245,21 @@ bool VGTGeoFactory::Remove(VGTIYDNObject* object, int flag)
     if (VGTGeometryImpl* used = VGTGeometryAccess::Impl(support))
       --used->users;
   if (impl->key)
-    m_impl->interned.erase(VGTGeometryKey{impl->key, impl->location});
+  {
+    const auto found = m_impl->interned.find(VGTGeometryKey{impl->key, impl->location});
+    if (found != m_impl->interned.end() && found->second == geometry)
+      m_impl->interned.erase(found);
+  }
   m_impl->live.erase(geometry->GetTag());
   VGTGeometryAccess::Kill(geometry);
 
-  if (flag == 1)
-    for (VGTGeometry* support : supports)
-      if (VGTGeometryImpl* used = VGTGeometryAccess::Impl(support); used && used->users == 0)
-        Remove(support, 1);
+  // What the object was built on and no live object uses any more goes
+  // with it, the same way: its domains and cells always, its geometry with
+  // flag 1.
+  for (VGTGeometry* support : supports)
+    if (VGTGeometryImpl* used = VGTGeometryAccess::Impl(support);
+        used && used->users == 0 && (flag == 1 || support->IsATypeOf(VGTTopologyType)))
+      Remove(support, flag);
   return true;
 }
 
