@@ -112,8 +112,8 @@ TEST(RZQMoRemovalTest, RemoveBodiesOfABoxLeavesNothingOfIt)
 TEST(RZQMoRemovalTest, ACopyRemovedWhileItsSourceLivesLeavesTheSourceWhole)
 {
   RZQTestFactory factory;
-  VGTBody* source =
-    VGTMakeBodyFromShape(factory, RZQTestCompound({RZQTestCuboid(0, 0, 0, 10, 10, 10), RZQTestCuboid(20, 0, 0, 30, 10, 10)}));
+  VGTBody* source = VGTMakeBodyFromShape(
+    factory, RZQTestCompound({RZQTestCuboid(0, 0, 0, 10, 10, 10), RZQTestCuboid(20, 0, 0, 30, 10, 10)}));
   ASSERT_EQ(source->GetNbDomains(), 2);
   const std::string before = RZQTestCensus(factory);
 
