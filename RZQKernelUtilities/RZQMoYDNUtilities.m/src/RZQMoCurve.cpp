@@ -221,9 +221,10 @@ void RemoveSheet(VGTBody* sheet)
 }
 
 // Removes a wire that MakeWireBody made for a lay-down or a projection,
-// with the domain, edge and vertices made for it; what the result holds of
-// them stays, and so does the curve, which the wire only borrows. A laid
-// wire that a query throws away goes the same way, with its geometry.
+// with the domain, edge and vertices made for it and, with flag 1, the
+// geometry that the run read from them; what the result holds of them
+// stays, and so does the curve, which the wire only borrows. A laid wire
+// that a query throws away goes the same way.
 void RemoveTemporaryWire(VGTBody* wire)
 {
   if (VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(wire))
