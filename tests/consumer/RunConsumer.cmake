@@ -45,3 +45,4 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build
     "-DCMAKE_EXE_LINKER_FLAGS=${_flags}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/RZQConsumer)
+run(${WORK_DIR}/build/RZQConsumerBridge)
