@@ -2,7 +2,6 @@
 #define VGTSysSimpleHashTable_H
 
 #include <cstddef>
-#include <unordered_set>
 #include <vector>
 
 // The base system's hash function and comparison of untyped pointers: the
@@ -11,9 +10,10 @@ unsigned int VGTSimpleHashIt(const void* item);
 int VGTSimpleHashCompare(const void* first, const void* second);
 
 // A hash set of untyped pointers that also remembers the order in which its
-// items came in: Insert, Locate and Remove take constant time on average,
-// and Get walks the items by index from 0 in insertion order (an item
-// removed leaves no gap: the later ones move up by one).
+// items came in: Insert and Locate take constant time on average, and Get
+// walks the items by index from 0 in insertion order. Remove takes time in
+// the table's size (an item removed leaves no gap: the later ones move up
+// by one).
 //
 // The hash function and the comparison are given at construction (by
 // default the pointer's own value): two items are the same item when the
@@ -44,18 +44,21 @@ public:
   void* Get(int index) const;
 
 private:
-  struct Hash
+  // Open addressing with linear probing over a power-of-two number of
+  // slots, at most half of them used: each slot holds the index of an item
+  // in m_order, or -1 when it is empty. Flat, so that a walk of many
+  // objects stays in few cache lines.
+  std::size_t SlotOf(const void* item) const;
+  bool Same(const void* first, const void* second) const
   {
-    HashFunction function;
-    std::size_t operator()(const void* item) const { return function(item); }
-  };
-  struct Equal
-  {
-    CompareFunction function;
-    bool operator()(const void* first, const void* second) const { return function(first, second) == 0; }
-  };
+    return m_pointerIdentity ? first == second : m_compare(first, second) == 0;
+  }
+  void Rehash(std::size_t slots);
 
-  std::unordered_set<const void*, Hash, Equal> m_items;
+  HashFunction m_hash;
+  CompareFunction m_compare;
+  bool m_pointerIdentity;  // the default comparison: compare the pointers inline
+  std::vector<int> m_slots;
   std::vector<void*> m_order;
 };
 

@@ -1,5 +1,6 @@
 #include "RZQMoJournalList.h"
 
+#include <algorithm>
 #include <string>
 
 #include "RZQMoJournalIterator.h"
@@ -26,7 +27,7 @@ namespace
 // The object as a cell: null when it is null or not a cell.
 VGTCell* AsCell(VGTGeometry* object)
 {
-  return object && object->IsAKindOf("VGTCell") ? static_cast<VGTCell*>(object) : nullptr;
+  return object && object->IsATypeOf(VGTCellType) ? static_cast<VGTCell*>(object) : nullptr;
 }
 
 // The element as an item of the type, null otherwise.
@@ -77,11 +78,10 @@ void RemoveEvery(VGTListPtrVGTGeometry& objects, const VGTListPtrVGTGeometry& re
     else
       nullGone = true;
   }
-  VGTListPtrVGTGeometry left(objects.Size());
-  for (VGTGeometry* object : objects)
-    if (object ? !gone.Locate(object) : !nullGone)
-      left.Append(object);
-  objects = left;
+  const auto end = std::remove_if(objects.begin(), objects.end(), [&](VGTGeometry* object) {
+    return object ? gone.Locate(object) != nullptr : nullGone;
+  });
+  objects.Resize(static_cast<int>(end - objects.begin()));
 }
 
 // Appends to `objects` what the tree from `node` leaves as results (the
@@ -331,41 +331,38 @@ void RZQMoJournalList::FindMissingCells(VGTYDNJournal* journal, VGTBody* result,
 {
   if (!journal || !result)
     return;
+  // What accounts for a face: a result of the journal, or a face of an
+  // input body (each body once). A hash set answers for each face of the
+  // result in constant time, so that the cost follows the journal's and
+  // the bodies' sizes and no ordered container grows with them.
   VGTListPtrVGTGeometry results;
   CollectResults(journal, results);
-
-  if (!RZQUtTraceTime::ActivateFeatureSetPerformance())
-  {
-    RZQUtSet<VGTCell*> faces;
-    for (VGTCell* face : FacesOf(result))
-      faces.Insert(face);
-    RZQUtSet<VGTBody*> bodies;
-    for (VGTBody* input : inputs)
-      if (input && bodies.Insert(input).second)
-        for (VGTCell* face : FacesOf(input))
-          faces.Erase(face);
-    for (VGTGeometry* object : results)
-      if (VGTCell* cell = AsCell(object))
-        faces.Erase(cell);
-    for (RZQUtSet<VGTCell*>::Iterator it = faces.Begin(); it != faces.End(); ++it)
-      missing.Append(*it);
-    return;
-  }
-
-  // Under the performance switch: the result's faces in the body's order,
-  // less what the journal and the inputs account for. The faces to take out
-  // go into a hash set, which gives what removing each from the list would
-  // give (the body's faces are distinct) without searching the list.
   VGTSysSimpleHashTable accounted(results.Size());
   for (VGTGeometry* object : results)
     accounted.Insert(object);
+  VGTSysSimpleHashTable bodies;
   for (VGTBody* input : inputs)
-    if (input)
+    if (input && bodies.Insert(input))
       for (VGTCell* face : FacesOf(input))
         accounted.Insert(face);
-  for (VGTCell* face : FacesOf(result))
+
+  const VGTListPtrVGTCell faces = FacesOf(result);
+  if (RZQUtTraceTime::ActivateFeatureSetPerformance())
+  {
+    // Under the performance switch: in the result body's order of faces.
+    for (VGTCell* face : faces)
+      if (!accounted.Locate(face))
+        missing.Append(face);
+    return;
+  }
+  // By default: in the key order of an ordered set of cells (the faces'
+  // identity), each once; only the faces left go into the set.
+  RZQUtSet<VGTCell*> left;
+  for (VGTCell* face : faces)
     if (!accounted.Locate(face))
-      missing.Append(face);
+      left.Insert(face);
+  for (RZQUtSet<VGTCell*>::Iterator it = left.Begin(); it != left.End(); ++it)
+    missing.Append(*it);
 }
 
 VGTUnicodeString RZQMoJournalList::Dump(VGTYDNJournalList* journal)
