@@ -7,8 +7,10 @@
 // stands on:
 //   GetNewCells      beside the plain walk of the journal that gathers the
 //                    last objects into a std::vector;
-//   FindMissingCells (its default path, ordered sets) beside the same steps
-//                    on a std::set.
+//   FindMissingCells (its default path, the answer in an ordered set's
+//                    order) beside the same answer found wholly with a
+//                    std::set: the result's faces put in, the inputs' faces
+//                    and the journal's results erased.
 // The "per_item" counter is the time of one call divided by the journal's
 // items.
 #include <benchmark/benchmark.h>
@@ -18,74 +20,36 @@
 #include <set>
 #include <vector>
 
-#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeCylinder.hxx>
-#include <BRep_Builder.hxx>
-#include <TopoDS_Compound.hxx>
-#include <gp_Ax2.hxx>
 
-#include "RZQMoBody.h"
+#include "RZQBenchUnion.h"
 #include "RZQMoJournalIterator.h"
 #include "RZQMoJournalList.h"
 #include "RZQUtTraceTime.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
-#include "VGTGeoFactory.h"
-#include "VGTOCCTBridge.h"
-#include "VGTSoftwareConfiguration.h"
-#include "VGTTopData.h"
 #include "VGTYDNJournalItem.h"
-#include "VGTYDNJournalList.h"
 
 namespace
 {
-// A plate of n x n cells of 10 x 10, 10 thick, with a hole of radius 2 at
-// the centre of each cell.
-TopoDS_Shape DrilledPlate(int n)
+// The union of the drilled plate of grid n and the same plate moved by
+// (5, 5, 5), with the inputs as a list and the count of its journal's items.
+struct Union : RZQBenchUnion
 {
-  const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(10.0 * n, 10.0 * n, 10)).Shape();
-  BRep_Builder builder;
-  TopoDS_Compound holes;
-  builder.MakeCompound(holes);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      builder.Add(holes, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5 + 10 * i, 5 + 10 * j, -1), gp::DZ()), 2, 12).Shape());
-  return BRepAlgoAPI_Cut(plate, holes).Shape();
-}
-
-struct Union
-{
-  explicit Union(int n)
-    : factory(VGTCreateYDNContainer()), config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)),
-      context(config, journal)
+  static TopoDS_Shape Aside(const TopoDS_Shape& plate)
   {
-    journal->Release();
-    const TopoDS_Shape plate = DrilledPlate(n);
     gp_Trsf aside;
     aside.SetTranslation(gp_Vec(5, 5, 5));
-    first = VGTMakeBodyFromShape(factory, plate);
-    second = VGTMakeBodyFromShape(factory, BRepBuilderAPI_Transform(plate, aside, true).Shape());
-    result = RZQMoBody::Boolean(&context, first, second, VGTDynUnion);
+    return BRepBuilderAPI_Transform(plate, aside, true).Shape();
+  }
+  explicit Union(const TopoDS_Shape& plate) : RZQBenchUnion(plate, Aside(plate))
+  {
     inputs.Append(first);
     inputs.Append(second);
     RZQMoJournalIterator walk(journal);
     while (walk.Next())
       ++items;
   }
-  ~Union()
-  {
-    config->Release();
-    VGTCloseYDNContainer(factory);
-  }
-  VGTGeoFactory* factory;
-  VGTSoftwareConfiguration* config;
-  VGTYDNJournalList* journal;
-  VGTTopData context;
-  VGTBody* first = nullptr;
-  VGTBody* second = nullptr;
-  VGTBody* result = nullptr;
   VGTListPtrVGTBody inputs;
   double items = 0;
 };
@@ -96,7 +60,7 @@ Union& TheUnion(int n)
   static std::map<int, std::unique_ptr<Union>> made;
   std::unique_ptr<Union>& u = made[n];
   if (!u)
-    u = std::make_unique<Union>(n);
+    u = std::make_unique<Union>(RZQBenchDrilledPlate(n));
   return *u;
 }
 
@@ -147,8 +111,8 @@ void FindMissingCells(benchmark::State& state)
   Count(state, u);
 }
 
-// The same steps on std::set: the result's faces, less the inputs' faces,
-// less what the journal leaves as results.
+// The same answer wholly with std::set: the result's faces, less the
+// inputs' faces, less what the journal leaves as results.
 void StdSetMissingCells(benchmark::State& state)
 {
   Union& u = TheUnion(static_cast<int>(state.range(0)));
