@@ -569,7 +569,7 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
     // ---- FindMissingCells
     {"missing: no inputs and an empty journal give every face once", none,
      [&] { return sortedMissing(noInputs); }, "F1 F2 F3 F4 F5 F6"},
-    {"missing: what the journal leaves and what the inputs hold are accounted for",
+    {"missing: what the journal leaves (inactive items too) and what the inputs hold are accounted for",
      [&] {
        out = L("e13");
        R(27, "F1", "F1");
@@ -577,8 +577,9 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
        R(Sub(), 21, "", "F3");
        R(21, "", "F4");
        R(23, "F4", "G2");
+       Inactive(21, "", "F5");
      },
-     [&] { return sortedMissing(theOther); }, "F4 F5 F6 e13"},
+     [&] { return Left(sortedMissing(theOther)); }, "F4 F6 e13 left 6"},
     {"missing: an input listed twice counts once; every face of the result accounted", none,
      [&] { return missing(copyTwice); }, ""},
     {"missing: nothing without a journal or a result", [&] { out = L("e13"); },
