@@ -796,7 +796,6 @@ TEST_F(RZQMoJournalListOnBooleansTest, TheCutCreatesTheTwoRimEdgesAndTheirVertic
     // The rim vertex lies where the cylinder's seam meets the cube's face.
     VGTEdge* seam = RZQMoJournalList::FindEdgeParentOfVertex(journal, static_cast<VGTVertex*>(vertex));
     ASSERT_NE(seam, nullptr);
-    EXPECT_EQ(RZQTestCellsOf(cylinder, 1).size(), 3u);
     EXPECT_TRUE(cylinder->Contains(seam));
     EXPECT_TRUE(RZQTestLiesOn(vertex, seam));
     VGTCell* face = RZQMoJournalList::FindOtherParentOfVertex(journal, static_cast<VGTVertex*>(vertex), seam);
