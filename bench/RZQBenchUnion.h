@@ -37,8 +37,8 @@ inline TopoDS_Shape RZQBenchDrilledPlate(int n)
 struct RZQBenchUnion
 {
   RZQBenchUnion(const TopoDS_Shape& firstShape, const TopoDS_Shape& secondShape)
-    : factory(VGTCreateYDNContainer()), config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)),
-      context(config, journal)
+    : factory(VGTCreateYDNContainer()), config(VGTCreateSoftwareConfiguration()),
+      journal(new VGTYDNJournalList(config)), context(config, journal)
   {
     journal->Release();  // the context holds it
     first = VGTMakeBodyFromShape(factory, firstShape);

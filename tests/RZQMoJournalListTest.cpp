@@ -55,6 +55,7 @@ struct RZQMoJournalListPrivate
 namespace
 {
 using Cells = std::vector<VGTCell*>;
+using T = VGTYDNJournal;
 
 // Sets the application's performance switch for one scope.
 class PerformanceSwitch
@@ -169,20 +170,20 @@ protected:
 
   // Reports an item into the list (the journal by default) and names it
   // "i<n>", n counting the items reported for the case.
-  VGTYDNJournalItem* R(VGTYDNJournalList* list, int type, const std::string& first, const std::string& last,
-                       VGTYDNJournalInfo* info = nullptr)
+  VGTYDNJournalItem* R(VGTYDNJournalList* list, VGTYDNJournal::Type type, const std::string& first,
+                       const std::string& last, VGTYDNJournalInfo* info = nullptr)
   {
-    VGTYDNJournalItem* item = list->Report(VGTYDNJournal::Type(type), L(first), L(last), info);
+    VGTYDNJournalItem* item = list->Report(type, L(first), L(last), info);
     nameOf[item] = "i" + std::to_string(++reported);
     return item;
   }
-  VGTYDNJournalItem* R(int type, const std::string& first, const std::string& last,
+  VGTYDNJournalItem* R(VGTYDNJournal::Type type, const std::string& first, const std::string& last,
                        VGTYDNJournalInfo* info = nullptr)
   {
     return R(journal, type, first, last, info);
   }
   // The same, deactivated.
-  VGTYDNJournalItem* Inactive(int type, const std::string& first, const std::string& last)
+  VGTYDNJournalItem* Inactive(VGTYDNJournal::Type type, const std::string& first, const std::string& last)
   {
     VGTYDNJournalItem* item = R(type, first, last);
     item->SetActiveMode(0);
@@ -308,27 +309,27 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
   const std::vector<Row> rows = {
     // ---- GetCreation, item form
     {"item form: a null journal empties the items",
-     [&] { items.Append(R(21, "F1", "e13")); },
+     [&] { items.Append(R(T::Creation, "F1", "e13")); },
      [&] {
        return itemForm(RZQMoJournalList::GetCreation(nullptr, L("F1"), items));
      },
      "0:"},
     {"item form: no objects take every top-level creation, not a nested one, not another type",
      [&] {
-       R(21, "F1 F3", "e13");
-       R(23, "F2", "F4");
-       R(21, "", "v000");
-       R(Sub(), 21, "F1 F3", "e13");
+       R(T::Creation, "F1 F3", "e13");
+       R(T::Modification, "F2", "F4");
+       R(T::Creation, "", "v000");
+       R(Sub(), T::Creation, "F1 F3", "e13");
      },
      [&] { return itemForm(RZQMoJournalList::GetCreation(journal, L(""), items)); },
      "2:i1 i3"},
     {"item form: exactly the given objects, in any order",
      [&] {
-       R(21, "F3 F1", "e13");
-       R(21, "F1", "e15");
-       R(21, "F1 F3 F5", "v000");
-       R(21, "F1 F1", "e14");
-       R(21, "F3 F1", "e23");
+       R(T::Creation, "F3 F1", "e13");
+       R(T::Creation, "F1", "e15");
+       R(T::Creation, "F1 F3 F5", "v000");
+       R(T::Creation, "F1 F1", "e14");
+       R(T::Creation, "F3 F1", "e23");
      },
      [&] {
        return itemForm(RZQMoJournalList::GetCreation(journal, L("F1 F3"), items));
@@ -336,8 +337,8 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
      "2:i1 i5"},
     {"item form: an object given twice must be a parent twice",
      [&] {
-       R(21, "F1 F3", "e13");
-       R(21, "F1 F1", "e14");
+       R(T::Creation, "F1 F3", "e13");
+       R(T::Creation, "F1 F1", "e14");
      },
      [&] {
        return itemForm(RZQMoJournalList::GetCreation(journal, L("F1 F1"), items));
@@ -345,9 +346,9 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
      "1:i2"},
     {"item form: inactive items are compacted away first",
      [&] {
-       Inactive(21, "F1", "e13");
-       R(21, "F1", "e15");
-       R(Sub(), 21, "F1", "e16")->SetActiveMode(0);
+       Inactive(T::Creation, "F1", "e13");
+       R(T::Creation, "F1", "e15");
+       R(Sub(), T::Creation, "F1", "e16")->SetActiveMode(0);
      },
      [&] {
        const int n = RZQMoJournalList::GetCreation(journal, L("F1"), items);
@@ -357,14 +358,14 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
     // ---- GetCreation, object form
     {"object form: no objects give every new object, item by item", [&] {
        out = L("F6");
-       R(21, "F1 F3", "e13 v000");
-       R(26, "F2", "");
-       R(21, "F2", "e23");
+       R(T::Creation, "F1 F3", "e13 v000");
+       R(T::Deletion, "F2", "");
+       R(T::Creation, "F2", "e23");
      },
      [&] { return creation(""); }, "3:e13 v000 e23"},
     {"object form: a null journal empties the out list", [&] { out = L("F6"); },
      [&] { return counted(RZQMoJournalList::GetCreation(nullptr, L(""), out), out); }, "0:"},
-    {"object form: one list for the objects and the out list", [&] { R(21, "F1 F3", "e13"); },
+    {"object form: one list for the objects and the out list", [&] { R(T::Creation, "F1 F3", "e13"); },
      [&] {
        VGTListPtrVGTGeometry both = L("F3 F1");
        return counted(RZQMoJournalList::GetCreation(journal, both, both), both);
@@ -374,19 +375,19 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
     {"body form: without a body it is the object form",
      [&] {
        out = L("F6");
-       R(21, "F1", "e13");
+       R(T::Creation, "F1", "e13");
      },
      [&] { return counted(RZQMoJournalList::GetCreation(journal, L("F1"), out, nullptr, true), out); }, "1:e13"},
     {"body form: with the flag off it is the object form",
      [&] {
        out = L("F6");
-       R(21, "e13", "v000");
+       R(T::Creation, "e13", "v000");
      },
      [&] { return counted(RZQMoJournalList::GetCreation(journal, L("F1"), out, cube, false), out); }, "0:"},
     {"body form: without faces it is the object form",
      [&] {
        out = L("F6");
-       R(21, "F1", "e13");
+       R(T::Creation, "F1", "e13");
      },
      [&] { return bodyForm(""); }, "1:e13"},
     {"body form: a null journal leaves the out list as it was", [&] { out = L("F6"); },
@@ -394,29 +395,29 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
     {"body form: exact matches in front, the later first; other matches behind",
      [&] {
        out = L("F6");
-       R(21, "e13", "v000");     // the edge gives F1: exact
-       R(21, "e13 F2", "v100");  // F1 and F2 collected: a match, not exact
-       R(21, "F3", "v010");      // no F1: no match
-       R(21, "F1", "e15 e16");   // exact, later
+       R(T::Creation, "e13", "v000");     // the edge gives F1: exact
+       R(T::Creation, "e13 F2", "v100");  // F1 and F2 collected: a match, not exact
+       R(T::Creation, "F3", "v010");      // no F1: no match
+       R(T::Creation, "F1", "e15 e16");   // exact, later
      },
      [&] { return bodyForm("F1"); }, "5:e15 e16 v000 F6 v100"},
     {"body form: cells of another body and null entries are passed over",
      [&] {
-       R(21, "e13 null G2", "v000");
-       R(21, "G1", "v100");
+       R(T::Creation, "e13 null G2", "v000");
+       R(T::Creation, "G1", "v100");
      },
      [&] { return bodyForm("F1"); }, "1:v000"},
     {"body form: an edge between two given faces covers both",
      [&] {
-       R(21, "e13", "v000");
-       R(21, "F1", "v100");
-       R(21, "e13 F5", "v001");
+       R(T::Creation, "e13", "v000");
+       R(T::Creation, "F1", "v100");
+       R(T::Creation, "e13 F5", "v001");
      },
      [&] { return bodyForm("F1 F3"); }, "2:v000 v001"},
     {"body form: nested and inactive items are not looked at",
      [&] {
-       R(Sub(), 21, "F1", "v000");
-       Inactive(21, "F1", "v100");
+       R(Sub(), T::Creation, "F1", "v000");
+       Inactive(T::Creation, "F1", "v100");
      },
      [&] { return Left(bodyForm("F1")); }, "0: left 1"},
     // ---- GetModification
@@ -433,16 +434,16 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
     {"modification: top-level modifications, each object once a call, nulls passed over",
      [&] {
        old = L("F1");
-       R(23, "F1", "F2");
-       R(24, "F3", "F4 F5");
-       R(23, "F1", "F2");
-       R(23, "F3 F1", "F6");
-       Inactive(23, "e13", "e14");
-       R(Sub(), 23, "e15", "e16");
-       R(23, "null F4", "e23 null");
+       R(T::Modification, "F1", "F2");
+       R(T::Subdivision, "F3", "F4 F5");
+       R(T::Modification, "F1", "F2");
+       R(T::Modification, "F3 F1", "F6");
+       Inactive(T::Modification, "e13", "e14");
+       R(Sub(), T::Modification, "e15", "e16");
+       R(T::Modification, "null F4", "e23 null");
      },
      [&] { return Left(modification()); }, "3:F1 F1 F3 F4|F2 F6 e23 left 6"},
-    {"modification: a second call appends the old objects again", [&] { R(23, "F1", "F2"); },
+    {"modification: a second call appends the old objects again", [&] { R(T::Modification, "F1", "F2"); },
      [&] {
        modification();
        return modification();
@@ -451,20 +452,20 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
     // ---- GetNewCell
     {"new cell: the first modification naming the cell decides, even with two results",
      [&] {
-       R(23, "F1", "F2 F3");
-       R(23, "F1", "F4");
+       R(T::Modification, "F1", "F2 F3");
+       R(T::Modification, "F1", "F4");
      },
      [&] { return newCell("F1"); }, "null"},
     {"new cell: nested, inactive and other items are passed over",
      [&] {
-       R(21, "F1", "F5");
-       R(Sub(), 23, "F1", "F6");
-       Inactive(23, "F1", "F3");
-       R(23, "F2 F1", "F4");
+       R(T::Creation, "F1", "F5");
+       R(Sub(), T::Modification, "F1", "F6");
+       Inactive(T::Modification, "F1", "F3");
+       R(T::Modification, "F2 F1", "F4");
      },
      [&] { return Left(newCell("F1") + " " + newCell("F2") + " " + newCell("F3") + " " + newCell("null")); },
      "F4 F4 null null left 3"},
-    {"new cell: a modification without a result", [&] { R(23, "F1", ""); }, [&] { return newCell("F1"); },
+    {"new cell: a modification without a result", [&] { R(T::Modification, "F1", ""); }, [&] { return newCell("F1"); },
      "null"},
     // ---- GetNewCells
     {"new cells: a null journal changes nothing", [&] { out = L("F1"); },
@@ -477,21 +478,21 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
     {"new cells: a face created then modified leaves the second; deleted objects go from the list too",
      [&] {
        out = L("F3 F1 F5");
-       R(21, "", "F1");
-       R(23, "F1", "F2");
-       R(26, "F3", "");
-       R(27, "F4", "F4");
+       R(T::Creation, "", "F1");
+       R(T::Modification, "F1", "F2");
+       R(T::Deletion, "F3", "");
+       R(T::Keep, "F4", "F4");
      },
      newCells, "F5 F2 F4"},
     {"new cells: the whole tree, inactive items too, nothing compacted",
      [&] {
-       R(Sub(), 21, "", "F5");
-       Inactive(21, "", "F6");
-       R(24, "F6", "e13 e14");
-       R(25, "e15 e16", "e23");
+       R(Sub(), T::Creation, "", "F5");
+       Inactive(T::Creation, "", "F6");
+       R(T::Subdivision, "F6", "e13 e14");
+       R(T::Absorption, "e15 e16", "e23");
      },
      [&] { return Left(newCells()); }, "F5 e13 e14 e23 left 4"},
-    {"new cells: a single item as the node", [&] { R(24, "F1", "e13 e14"); },
+    {"new cells: a single item as the node", [&] { R(T::Subdivision, "F1", "e13 e14"); },
      [&] {
        out = L("F1 F2");
        RZQMoJournalList::GetNewCells(journal->GetReport(1), out);
@@ -501,14 +502,14 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
     // ---- vertex and edge parents
     {"edge parent: the first edge of the first creation of the vertex alone",
      [&] {
-       R(21, "e13", "v000 v100");
-       R(Sub(), 21, "F1 null e15 e13", "v000");
-       R(21, "e16", "v000");
+       R(T::Creation, "e13", "v000 v100");
+       R(Sub(), T::Creation, "F1 null e15 e13", "v000");
+       R(T::Creation, "e16", "v000");
      },
      [&] { return NameOf(RZQMoJournalList::FindEdgeParentOfVertex(journal, static_cast<VGTVertex*>(O("v000")))); },
      "e15"},
     {"edge parent: none among the parents, none created, null vertex",
-     [&] { R(21, "F1 F3", "v000"); },
+     [&] { R(T::Creation, "F1 F3", "v000"); },
      [&] {
        return NameOf(RZQMoJournalList::FindEdgeParentOfVertex(journal, static_cast<VGTVertex*>(O("v000")))) +
               " " + NameOf(RZQMoJournalList::FindEdgeParentOfVertex(journal, static_cast<VGTVertex*>(O("v100")))) +
@@ -516,15 +517,15 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
               NameOf(RZQMoJournalList::FindEdgeParentOfVertex(nullptr, static_cast<VGTVertex*>(O("v000"))));
      },
      "null null null null"},
-    {"edge parent: an inactive creation is walked", [&] { Inactive(21, "e13", "v000"); },
+    {"edge parent: an inactive creation is walked", [&] { Inactive(T::Creation, "e13", "v000"); },
      [&] {
        return Left(NameOf(RZQMoJournalList::FindEdgeParentOfVertex(journal, static_cast<VGTVertex*>(O("v000")))));
      },
      "e13 left 1"},
     {"other parent: passing over the only parent gives null",
      [&] {
-       R(21, "e13", "v000");
-       R(21, "null e13 F1", "v100");
+       R(T::Creation, "e13", "v000");
+       R(T::Creation, "null e13 F1", "v100");
      },
      [&] {
        const auto other = [&](const char* vertex, VGTCell* passOver) {
@@ -539,10 +540,10 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
      "null e13 F1 null null"},
     {"two face parents: one face and one edge are not two faces",
      [&] {
-       R(21, "F1 e13", "e15");
-       R(21, "F1 null F3 e13", "e16");
-       R(21, "F5", "e23");
-       R(21, "F2 F3", "e23");
+       R(T::Creation, "F1 e13", "e15");
+       R(T::Creation, "F1 null F3 e13", "e16");
+       R(T::Creation, "F5", "e23");
+       R(T::Creation, "F2 F3", "e23");
      },
      [&] {
        const auto two = [&](const char* edge) {
@@ -557,9 +558,9 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
      [&] {
        RZQMoStringJournalInfo* info = new RZQMoStringJournalInfo;
        info->SetString("p1 m2");
-       R(21, "F1", "e13", info);
-       R(21, "F1", "e14", new VGTYDNJournalInfo(7));
-       R(21, "F1", "e15");
+       R(T::Creation, "F1", "e13", info);
+       R(T::Creation, "F1", "e14", new VGTYDNJournalInfo(7));
+       R(T::Creation, "F1", "e15");
      },
      [&] {
        return label(journal->GetReport(1)->CastToReportItem()) + label(journal->GetReport(2)->CastToReportItem()) +
@@ -572,12 +573,12 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
     {"missing: what the journal leaves (inactive items too) and what the inputs hold are accounted for",
      [&] {
        out = L("e13");
-       R(27, "F1", "F1");
-       R(23, "G1", "F2");
-       R(Sub(), 21, "", "F3");
-       R(21, "", "F4");
-       R(23, "F4", "G2");
-       Inactive(21, "", "F5");
+       R(T::Keep, "F1", "F1");
+       R(T::Modification, "G1", "F2");
+       R(Sub(), T::Creation, "", "F3");
+       R(T::Creation, "", "F4");
+       R(T::Modification, "F4", "G2");
+       Inactive(T::Creation, "", "F5");
      },
      [&] { return Left(sortedMissing(theOther)); }, "F4 F6 e13 left 6"},
     {"missing: an input listed twice counts once; every face of the result accounted", none,
@@ -591,8 +592,8 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
      "e13"},
     {"missing: under the performance switch, the body's order of faces",
      [&] {
-       R(27, "F2", "F2");
-       R(24, "F5", "F6 G1");
+       R(T::Keep, "F2", "F2");
+       R(T::Subdivision, "F5", "F6 G1");
      },
      [&] {
        const PerformanceSwitch on(true);
@@ -607,15 +608,15 @@ TEST_F(RZQMoJournalListTest, HandBuiltJournals)
               RZQMoJournalList::Dump(nullptr).CastToCharPtr() + "'";
      },
      "'' ''"},
-    {"dump: one item has no newline before or after", [&] { R(21, "F1", "e13"); },
+    {"dump: one item has no newline before or after", [&] { R(T::Creation, "F1", "e13"); },
      [&] { return DumpShape(RZQMoJournalList::Dump(journal)); }, "i1"},
     {"dump: every item of the tree in its order, inactive ones too",
      [&] {
-       R(21, "F1", "e13");
+       R(T::Creation, "F1", "e13");
        VGTYDNJournalList* sub = Sub();
-       R(sub, 23, "F2", "F3");
-       Inactive(26, "F4", "");
-       R(sub, 27, "F5", "F5");
+       R(sub, T::Modification, "F2", "F3");
+       Inactive(T::Deletion, "F4", "");
+       R(sub, T::Keep, "F5", "F5");
      },
      [&] { return Left(DumpShape(RZQMoJournalList::Dump(journal))); }, "i1|i2|i4|i3 left 4"},
   };
@@ -660,7 +661,7 @@ TEST_F(RZQMoJournalListTest, TheSearchForReportsAboutAFaceFallsBackOnCreationsOn
   // The journal's own search: the subdivision of the face, and the
   // creations of the two edges where the plate meets it.
   ASSERT_EQ(reports.Size(), 3);
-  std::multiset<int> types;
+  std::multiset<VGTYDNJournal::Type> types;
   for (VGTYDNJournal* report : reports)
   {
     VGTYDNJournalItem* item = report->CastToReportItem();
@@ -668,7 +669,8 @@ TEST_F(RZQMoJournalListTest, TheSearchForReportsAboutAFaceFallsBackOnCreationsOn
     types.insert(item->GetType());
     EXPECT_TRUE(item->GetFirstObjs().Locate(face));
   }
-  EXPECT_EQ(types, (std::multiset<int>{21, 21, 24}));
+  EXPECT_EQ(types, (std::multiset<VGTYDNJournal::Type>{VGTYDNJournal::Creation, VGTYDNJournal::Creation,
+                                                       VGTYDNJournal::Subdivision}));
 
   // A journal that does not name the face: the top-level creations of faces
   // on its surface, an item once per such face; a nested one is not seen.
