@@ -39,7 +39,7 @@ VGTPCurve* MakePCurve(VGTGeoFactory* factory, const VGTEdgeCurveImpl& edge, cons
   impl->pcurve = pcurve;
   impl->surfaceKey = surface;
   impl->surfaceLocation = location;
-  return AdoptNew(factory, new VGTPCurve(impl), impl);
+  return AdoptNew(factory, NewPCurve(impl), impl);
 }
 
 // The p-curves OCCT keeps on the edge, in its order; on a closed surface
@@ -93,6 +93,11 @@ VGTEdgeCurve::VGTEdgeCurve(VGTEdgeCurveImpl* impl) : VGTCurve(impl) {}
 unsigned int VGTEdgeCurve::GetTypeCode() const
 {
   return VGTEdgeCurveType;
+}
+
+VGTCurve* VGTEdgeCurve::GetReferenceCurve(VGTCrvLimits* limits) const
+{
+  return GetBaseCurve(limits);
 }
 
 int VGTEdgeCurve::GetNbPCurves() const
