@@ -397,6 +397,12 @@ TEST_F(RZQMoCurveRecognitionTest, TheFirstPEllipseOfAnEdgeCurveDecides)
   ASSERT_NE(curve, nullptr);
   ASSERT_EQ(curve->GetNbPCurves(), 2);
   ASSERT_TRUE(curve->GetPCurve(1)->GetSurface()->IsATypeOf(VGTCylinderType));
+  // Read without tests, a p-ellipse on a cylinder has no plane's frame.
+  auto* onCylinder = dynamic_cast<VGTPEllipse*>(curve->GetPCurve(1));
+  ASSERT_NE(onCylinder, nullptr);
+  VGTMathPoint centre(7, 7, 7);
+  EXPECT_EQ(RZQMoCurve::GetEllipseParameters(onCylinder, &centre, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+  RZQExpectNear(centre, VGTMathPoint(7, 7, 7), 0.0);
   Outputs onPlane;
   ASSERT_EQ(onPlane.Ellipse(curve->GetPCurve(2)), 1);
   Outputs out;

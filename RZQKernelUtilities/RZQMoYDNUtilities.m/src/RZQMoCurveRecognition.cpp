@@ -137,8 +137,7 @@ const VGTPlane* AsPlane(const VGTSurface* surface)
   return surface && surface->IsATypeOf(VGTPlaneType) ? dynamic_cast<const VGTPlane*>(surface) : nullptr;
 }
 
-// The point of the curve at the start of its current limits, and the unit
-// vector to it from the centre (as the start vector output).
+// The point of the curve at the start of its current limits.
 VGTMathPoint StartPoint(const VGTCurve& curve)
 {
   VGTCrvLimits limits;
@@ -146,6 +145,7 @@ VGTMathPoint StartPoint(const VGTCurve& curve)
   return curve.EvalPoint(limits.GetLow());
 }
 
+// The start vector output: the unit vector from the centre to the start.
 void SetStartVector(const ConicOutputs& out, const VGTMathPoint& start, const VGTMathPoint& centre)
 {
   if (!out.startVector)
