@@ -12,6 +12,7 @@
 #include <Geom_BSplineCurve.hxx>
 
 #include "RZQMoCurve.h"
+#include "RZQTestCurves.h"
 #include "RZQTestDebugOutput.h"
 #include "RZQTestFactory.h"
 #include "RZQTestMath.h"
@@ -31,15 +32,7 @@ VGTMathPoint OnCircle(double degrees)
   return VGTMathPoint(kRadius * std::cos(a), kRadius * std::sin(a), 0.0);
 }
 
-// The number of curves and points in the factory.
-int GeometryCount(VGTGeoFactory* factory)
-{
-  int count = 0;
-  for (unsigned int type : {VGTCurveType, VGTPointType})
-    for (VGTIYDNObject* object = factory->Next(nullptr, type); object; object = factory->Next(object, type))
-      ++count;
-  return count;
-}
+using RZQTestCurves::CurveAndPointCount;
 
 // What one call of CreateInterpolatingNurbsCurve is given.
 struct Request
@@ -92,16 +85,16 @@ Request QuarterCircle()
 
 double LowOf(const VGTCurve* curve)
 {
-  VGTCrvLimits limits;
-  curve->GetLimits(limits);
-  return limits.GetLow().GetParam();
+  double low = 0.0, high = 0.0;
+  RZQTestCurves::LimitsOf(curve, low, high);
+  return low;
 }
 
 double HighOf(const VGTCurve* curve)
 {
-  VGTCrvLimits limits;
-  curve->GetLimits(limits);
-  return limits.GetHigh().GetParam();
+  double low = 0.0, high = 0.0;
+  RZQTestCurves::LimitsOf(curve, low, high);
+  return high;
 }
 
 // The parameters at which the curve passes through each point within the
@@ -371,12 +364,12 @@ TEST(RZQMoCurveInterpolationTest, BadInputFailsAndLeavesTheFactoryAsItWas)
     Fixture f;
     Request r;
     c.make(r);
-    const int before = GeometryCount(f.factory);
+    const int before = CurveAndPointCount(f.factory);
     RZQTestDebugOutput output;
     VGTCurve* curve = reinterpret_cast<VGTCurve*>(&r);
     EXPECT_EQ(f.Interpolate(r, curve), E_FAIL);
     EXPECT_EQ(curve, nullptr);
-    EXPECT_EQ(GeometryCount(f.factory), before);
+    EXPECT_EQ(CurveAndPointCount(f.factory), before);
     if (c.message)
     {
       EXPECT_NE(output.Text().find(c.message), std::string::npos) << output.Text();

@@ -205,6 +205,11 @@ bool VGTYDNConcatenateNurbsCurves(const VGTListPtrVGTCurve& curves, VGTMathSetOf
       CurrentLimits(curves[i], low, high);
       const Handle(Geom_BSplineCurve) piece =
         GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(geometry, low, high));
+      // OCCT would turn a curve round to make it meet: the order and the
+      // directions are the caller's.
+      const Handle(Geom_BSplineCurve) sofar = join.BSplineCurve();
+      if (!sofar.IsNull() && sofar->EndPoint().Distance(piece->StartPoint()) > resolution)
+        return false;
       // The highest multiplicity at the meeting knot: OCCT lowers nothing.
       if (!join.Add(piece, resolution, Standard_True, Standard_True, Geom_BSplineCurve::MaxDegree()))
         return false;
