@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <BSplCLib.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
@@ -275,14 +276,29 @@ Handle(Geom_BSplineCurve) PeriodicCurve(const std::vector<Condition>& c, int p, 
   return curve;
 }
 
+// The point (order 0) or the derivative of the order, by the adaptor,
+// whose span cache serves conditions that come in parameter order.
+gp_XYZ Evaluated(const GeomAdaptor_Curve& adaptor, double u, int order)
+{
+  gp_Pnt p;
+  gp_Vec d1, d2;
+  if (order == 0)
+    adaptor.D0(u, p);
+  else if (order == 1)
+    adaptor.D1(u, p, d1);
+  else
+    adaptor.D2(u, p, d1, d2);
+  return order == 0 ? p.XYZ() : (order == 1 ? d1.XYZ() : d2.XYZ());
+}
+
 // Whether the curve meets every condition, relative to the size of what is
 // compared.
 bool MeetsConditions(const Handle(Geom_BSplineCurve)& curve, const std::vector<Condition>& c)
 {
+  const GeomAdaptor_Curve adaptor(curve);
   for (const Condition& row : c)
   {
-    const gp_Vec value = curve->DN(row.parameter, std::max(row.order, 1));
-    const gp_XYZ got = row.order == 0 ? curve->Value(row.parameter).XYZ() : value.XYZ();
+    const gp_XYZ got = Evaluated(adaptor, row.parameter, row.order);
     if ((got - row.value).Modulus() > 1.0e-6 * std::max(1.0, row.value.Modulus()))
       return false;
   }
