@@ -171,6 +171,29 @@ TEST(RZQMoCurveInterpolationTest, AClosedSequenceGivesAPeriodicCurve)
   }
 }
 
+// The fewest entries a closed curve takes: three points and the first
+// again, with and without a tangent.
+TEST(RZQMoCurveInterpolationTest, FourEntriesCloseATriangle)
+{
+  for (bool withTangent : {false, true})
+  {
+    SCOPED_TRACE(withTangent);
+    Fixture f;
+    Request r;
+    for (double a : {0.0, 120.0, 240.0, 0.0})
+      r.points.AddPoint(OnCircle(a));
+    r.closed = true;
+    if (withTangent)
+      r.AddFirst(0, VGTMathVector(0, 1, 0));
+    VGTCurve* curve = nullptr;
+    ASSERT_EQ(f.Interpolate(r, curve), 0);
+    EXPECT_TRUE(Handle(Geom_BSplineCurve)::DownCast(VGTGeomCurveOf(curve))->IsPeriodic());
+    ParametersOfPoints(curve, r.points);
+    RZQExpectNear(curve->EvalFirstDeriv(VGTCrvParam(HighOf(curve))),
+                  curve->EvalFirstDeriv(VGTCrvParam(LowOf(curve))), 1e-9);
+  }
+}
+
 TEST(RZQMoCurveInterpolationTest, AClosedCurveImposesItsStartTangentAtBothEnds)
 {
   Fixture f;

@@ -237,6 +237,48 @@ TEST(VGTCrvQuinticInterpolationTest, DerivativesAreScaledAsTheModeSays)
   }
 }
 
+// A helix r (cos t, sin t, c t) with its exact derivatives at every point:
+// three conditions a point, open and periodic (one turn of a circle).
+TEST(VGTCrvQuinticInterpolationTest, DerivativesAtEveryPointAreAllMet)
+{
+  RZQTestFactory factory;
+  RZQTestConfiguration config;
+  for (bool periodic : {false, true})
+  {
+    SCOPED_TRACE(periodic);
+    const int n = 21;
+    const double c = periodic ? 0.0 : 0.8;
+    VGTMathSetOfPointsND points(3, n), first(3, n), second(3, n);
+    std::vector<double> parameters;
+    std::vector<int> codes(n, 3);
+    for (int i = 0; i < n; ++i)
+    {
+      const double t = 2 * VGTPI * i / (n - 1);
+      parameters.push_back(t);
+      const double p[3] = {10 * std::cos(t), 10 * std::sin(t), c * t};
+      const double d1[3] = {-10 * std::sin(t), 10 * std::cos(t), c};
+      const double d2[3] = {-10 * std::cos(t), -10 * std::sin(t), 0};
+      points.SetPoint(i, p);
+      first.SetPoint(i, d1);
+      second.SetPoint(i, d2);
+    }
+    if (periodic)
+      points.SetPoint(n - 1, points.GetPoint(0));
+    points.SetPeriodic(periodic);
+    VGTCrvQuinticInterpolation* op =
+      VGTCreateCrvQuinticInterpolation(config, points, parameters.data(), &first, &second, codes.data());
+    ASSERT_TRUE(op);
+    op->Run();
+    VGTCurve* curve = op->GetResult(factory);
+    op->Remove();
+    ASSERT_TRUE(curve);
+    const double t = 2 * VGTPI * 7.5 / (n - 1);
+    RZQExpectNear(curve->EvalPoint(VGTCrvParam(t)), VGTMathPoint(10 * std::cos(t), 10 * std::sin(t), c * t), 1e-4);
+    RZQExpectNear(curve->EvalSecondDeriv(VGTCrvParam(parameters[7])), VGTMathVector(-10 * std::cos(parameters[7]),
+                  -10 * std::sin(parameters[7]), 0), 1e-6);
+  }
+}
+
 TEST(VGTCrvQuinticInterpolationTest, ParametersMustIncrease)
 {
   RZQTestFactory factory;
