@@ -154,30 +154,82 @@ double AverageKnot(const std::vector<Condition>& c, int from, int p, double peri
   return sum / p;
 }
 
-// Solves the collocation system of the conditions on the flat knots with
-// OCCT's pivoting Gauss: row r holds the order-th derivatives of the
-// B-splines at the condition's parameter; basis functions beyond the poles
-// wrap (periodic). Raises when the system is singular.
-void SolveDense(const std::vector<Condition>& c, const TColStd_Array1OfReal& flat, int p, int poleCount,
-                double low, double period, TColgp_Array1OfPnt& poles)
+// The point (order 0) or the derivative of the order, by the adaptor,
+// whose span cache serves conditions that come in parameter order.
+gp_XYZ Evaluated(const GeomAdaptor_Curve& adaptor, double u, int order)
 {
-  const int count = static_cast<int>(c.size());
-  math_Matrix a(1, count, 1, poleCount, 0.0);
-  math_Matrix basis(1, 3, 1, p + 1);
-  for (int r = 1; r <= count; ++r)
+  gp_Pnt p;
+  gp_Vec d1, d2;
+  if (order == 0)
+    adaptor.D0(u, p);
+  else if (order == 1)
+    adaptor.D1(u, p, d1);
+  else
+    adaptor.D2(u, p, d1, d2);
+  return order == 0 ? p.XYZ() : (order == 1 ? d1.XYZ() : d2.XYZ());
+}
+
+// Whether the curve meets every condition, relative to the size of what is
+// compared.
+bool MeetsConditions(const Handle(Geom_BSplineCurve)& curve, const std::vector<Condition>& c)
+{
+  const GeomAdaptor_Curve adaptor(curve);
+  for (const Condition& row : c)
   {
-    const Condition& row = c[static_cast<std::size_t>(r - 1)];
-    double u = row.parameter;
+    const gp_XYZ got = Evaluated(adaptor, row.parameter, row.order);
+    if ((got - row.value).Modulus() > 1.0e-6 * std::max(1.0, row.value.Modulus()))
+      return false;
+  }
+  return true;
+}
+// One row of the collocation system: the order-th derivatives of the p + 1
+// B-splines that do not vanish at the condition's parameter, the first of
+// them at column `first` (0-based; the columns run on past the poles and
+// wrap, periodic).
+struct Row
+{
+  int first;
+  std::vector<double> values;
+};
+
+std::vector<Row> CollocationRows(const std::vector<Condition>& c, const TColStd_Array1OfReal& flat, int p, double low,
+                                 double period)
+{
+  std::vector<Row> rows;
+  math_Matrix basis(1, 3, 1, p + 1);
+  for (const Condition& condition : c)
+  {
+    double u = condition.parameter;
     while (period > 0.0 && u >= low + period)
       u -= period;
     int firstIndex = 0;
-    if (BSplCLib::EvalBsplineBasis(row.order, p + 1, flat, u, firstIndex, basis) != 0)
+    if (BSplCLib::EvalBsplineBasis(condition.order, p + 1, flat, u, firstIndex, basis) != 0)
       VGTGeometryError::Raise("quintic interpolation: no B-spline basis at a parameter", __FILE__, __LINE__);
+    Row row{firstIndex - 1, std::vector<double>(static_cast<std::size_t>(p + 1))};
     for (int k = 1; k <= p + 1; ++k)
-    {
-      const int column = (firstIndex + k - 2) % poleCount + 1;
-      a(r, column) += basis(row.order + 1, k);
-    }
+      row.values[static_cast<std::size_t>(k - 1)] = basis(condition.order + 1, k);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void SetPoles(const std::vector<gp_XYZ>& solved, TColgp_Array1OfPnt& poles)
+{
+  for (int j = 1; j <= poles.Length(); ++j)
+    poles.SetValue(j, gp_Pnt(solved[static_cast<std::size_t>(j - 1)]));
+}
+
+// Solves the collocation system with OCCT's pivoting Gauss on the full
+// matrix. Raises when the system is singular.
+void SolveDense(const std::vector<Condition>& c, const std::vector<Row>& rows, TColgp_Array1OfPnt& poles)
+{
+  const int count = static_cast<int>(c.size()), poleCount = poles.Length();
+  math_Matrix a(1, count, 1, poleCount, 0.0);
+  for (int r = 1; r <= count; ++r)
+  {
+    const Row& row = rows[static_cast<std::size_t>(r - 1)];
+    for (std::size_t k = 0; k < row.values.size(); ++k)
+      a(r, (row.first + static_cast<int>(k)) % poleCount + 1) += row.values[k];
   }
   math_Gauss gauss(a);
   if (!gauss.IsDone())
@@ -192,8 +244,67 @@ void SolveDense(const std::vector<Condition>& c, const TColStd_Array1OfReal& fla
     for (int j = 1; j <= poleCount; ++j)
       solved[static_cast<std::size_t>(j - 1)].SetCoord(coordinate, x(j));
   }
-  for (int j = 1; j <= poleCount; ++j)
-    poles.SetValue(j, gp_Pnt(solved[static_cast<std::size_t>(j - 1)]));
+  SetPoles(solved, poles);
+}
+
+// The place of cyclic index i (0 to n - 1) in the fold order 0, n - 1, 1,
+// n - 2, ...: indices that are cyclic neighbours end up close, so that a
+// cyclic band becomes a band about twice as wide.
+int Folded(int i, int n)
+{
+  return i < (n + 1) / 2 ? 2 * i : 2 * (n - 1 - i) + 1;
+}
+
+// Solves the periodic collocation system as a banded one, with OCCT's
+// banded factorisation: rows and columns are put in fold order, row r
+// against column r + shift, the shift that centres the rows' B-splines on
+// that column. False when the band is not narrow or the factorisation meets
+// a zero pivot (it does not pivot): the caller then solves the full matrix.
+bool SolveBanded(const std::vector<Condition>& c, const std::vector<Row>& rows, TColgp_Array1OfPnt& poles)
+{
+  const int n = poles.Length();
+  const int p = static_cast<int>(rows.front().values.size()) - 1;
+  std::vector<int> offsets;
+  for (int r = 0; r < n; ++r)
+    offsets.push_back(((rows[static_cast<std::size_t>(r)].first + p / 2 - r) % n + n) % n);
+  std::nth_element(offsets.begin(), offsets.begin() + n / 2, offsets.end());
+  const int shift = offsets[static_cast<std::size_t>(n / 2)];
+  auto place = [&](int r, int column) {
+    return Folded(((column % n) - shift + 2 * n) % n, n) - Folded(r, n);
+  };
+  int width = 0;
+  for (int r = 0; r < n; ++r)
+    for (int k = 0; k <= p; ++k)
+      width = std::max(width, std::abs(place(r, rows[static_cast<std::size_t>(r)].first + k)));
+  if (width > 4 * p + 4)
+    return false;
+  math_Matrix band(1, n, 1, 2 * width + 1, 0.0);
+  std::vector<double> solution(static_cast<std::size_t>(3 * n));
+  for (int r = 0; r < n; ++r)
+  {
+    const Row& row = rows[static_cast<std::size_t>(r)];
+    const int at = Folded(r, n);
+    for (int k = 0; k <= p; ++k)
+      band(at + 1, place(r, row.first + k) + width + 1) += row.values[static_cast<std::size_t>(k)];
+    for (int coordinate = 1; coordinate <= 3; ++coordinate)
+      solution[static_cast<std::size_t>(3 * at + coordinate - 1)] =
+        c[static_cast<std::size_t>(r)].value.Coord(coordinate);
+  }
+  int problem = 0;
+  if (BSplCLib::FactorBandedMatrix(band, width, width, problem) != 0 || problem != 0)
+    return false;
+  if (BSplCLib::SolveBandedSystem(band, width, width, 3, solution[0]) != 0)
+    return false;
+  std::vector<gp_XYZ> solved(static_cast<std::size_t>(n));
+  for (int column = 0; column < n; ++column)
+  {
+    const int at = Folded((column - shift + n) % n, n);
+    solved[static_cast<std::size_t>(column)] =
+      gp_XYZ(solution[static_cast<std::size_t>(3 * at)], solution[static_cast<std::size_t>(3 * at + 1)],
+             solution[static_cast<std::size_t>(3 * at + 2)]);
+  }
+  SetPoles(solved, poles);
+  return true;
 }
 
 // The open curve: end knots of multiplicity p + 1, interior knots by
@@ -231,7 +342,7 @@ Handle(Geom_BSplineCurve) OpenCurve(const std::vector<Condition>& c, int p)
   // BSplCLib eliminates without pivoting; a zero pivot (or a system it
   // refuses) goes to the pivoting solve.
   if (inversion != 0)
-    SolveDense(c, flat, p, count, c.front().parameter, 0.0, poles);
+    SolveDense(c, CollocationRows(c, flat, p, c.front().parameter, 0.0), poles);
   const int knotCount = BSplCLib::KnotsLength(flat);
   TColStd_Array1OfReal knots(1, knotCount);
   TColStd_Array1OfInteger multiplicities(1, knotCount);
@@ -269,41 +380,26 @@ Handle(Geom_BSplineCurve) PeriodicCurve(const std::vector<Condition>& c, int p, 
   TColStd_Array1OfReal flat(1, BSplCLib::KnotSequenceLength(multiplicities, p, Standard_True));
   BSplCLib::KnotSequence(knots, multiplicities, p, Standard_True, flat);
   TColgp_Array1OfPnt poles(1, count);
-  SolveDense(c, flat, p, count, knots(1), period, poles);
-  Handle(Geom_BSplineCurve) curve = new Geom_BSplineCurve(poles, knots, multiplicities, p, Standard_True);
+  const std::vector<Row> rows = CollocationRows(c, flat, p, knots(1), period);
+  Handle(Geom_BSplineCurve) curve;
+  if (SolveBanded(c, rows, poles))
+  {
+    curve = new Geom_BSplineCurve(poles, knots, multiplicities, p, Standard_True);
+    // The banded factorisation does not pivot: a curve that misses its
+    // conditions is solved again in full.
+    if (!MeetsConditions(curve, c))
+      curve.Nullify();
+  }
+  if (curve.IsNull())
+  {
+    SolveDense(c, rows, poles);
+    curve = new Geom_BSplineCurve(poles, knots, multiplicities, p, Standard_True);
+  }
   if (std::fabs(knots(1) - t0) > Precision::PConfusion())
     curve->SetOrigin(t0, Precision::PConfusion());
   return curve;
 }
 
-// The point (order 0) or the derivative of the order, by the adaptor,
-// whose span cache serves conditions that come in parameter order.
-gp_XYZ Evaluated(const GeomAdaptor_Curve& adaptor, double u, int order)
-{
-  gp_Pnt p;
-  gp_Vec d1, d2;
-  if (order == 0)
-    adaptor.D0(u, p);
-  else if (order == 1)
-    adaptor.D1(u, p, d1);
-  else
-    adaptor.D2(u, p, d1, d2);
-  return order == 0 ? p.XYZ() : (order == 1 ? d1.XYZ() : d2.XYZ());
-}
-
-// Whether the curve meets every condition, relative to the size of what is
-// compared.
-bool MeetsConditions(const Handle(Geom_BSplineCurve)& curve, const std::vector<Condition>& c)
-{
-  const GeomAdaptor_Curve adaptor(curve);
-  for (const Condition& row : c)
-  {
-    const gp_XYZ got = Evaluated(adaptor, row.parameter, row.order);
-    if ((got - row.value).Modulus() > 1.0e-6 * std::max(1.0, row.value.Modulus()))
-      return false;
-  }
-  return true;
-}
 }  // namespace
 
 VGTCrvQuinticInterpolation::VGTCrvQuinticInterpolation(std::unique_ptr<Data> data) : m_data(std::move(data)) {}
