@@ -29,7 +29,8 @@
 // first and second derivatives is set up here as interpolation conditions
 // for BSplCLib::Interpolate (open curves), and a periodic curve as its
 // cyclic collocation system, whose B-spline values BSplCLib gives and which
-// math_Gauss solves.
+// BSplCLib's banded factorisation solves once folded into a band (math_Gauss
+// where that does not serve).
 
 struct VGTCrvQuinticInterpolation::Data
 {
