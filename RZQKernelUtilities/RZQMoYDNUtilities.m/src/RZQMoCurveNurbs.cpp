@@ -76,7 +76,8 @@ VGTGeoFactory* NurbsFactoryOf(VGTSoftwareConfiguration* config, VGTCurve* curve,
   return isNurbs ? RZQMoOperatorProtocol::FactoryOf(curve) : nullptr;
 }
 
-#define RZQ_NURBS_EXPRESSION "(1 == ipzCurve->IsATypeOf(VGTNurbsCurveType))"
+// The expression the kind test reports.
+constexpr const char* kNurbsExpression = "(1 == ipzCurve->IsATypeOf(VGTNurbsCurveType))";
 
 // Runs the NURBS curve tools on the curve with the requests that `request`
 // sets; the tools' result when their run answers 0, else null (also when
@@ -323,7 +324,7 @@ long RZQMoCurve::CreateInterpolatingNurbsCurve(VGTSoftwareConfiguration* config,
 
 VGTCurve* RZQMoCurve::ExtractNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, double w1, double w2)
 {
-  VGTGeoFactory* factory = NurbsFactoryOf(config, curve, RZQ_NURBS_EXPRESSION, __LINE__);
+  VGTGeoFactory* factory = NurbsFactoryOf(config, curve, kNurbsExpression, __LINE__);
   if (!factory)
     return nullptr;
   double low = 0.0, high = 0.0;
@@ -357,7 +358,7 @@ long RZQMoCurve::SplitNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* cur
                                  VGTCurve*& piece1, VGTCurve*& piece2)
 {
   piece1 = piece2 = nullptr;
-  VGTGeoFactory* factory = NurbsFactoryOf(config, curve, RZQ_NURBS_EXPRESSION, __LINE__);
+  VGTGeoFactory* factory = NurbsFactoryOf(config, curve, kNurbsExpression, __LINE__);
   if (!factory)
     return E_FAIL;
   const double tol = RZQUtTolerance().LengthTol();
@@ -410,7 +411,7 @@ long RZQMoCurve::SplitNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* cur
 
 VGTCurve* RZQMoCurve::ReverseNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve)
 {
-  VGTGeoFactory* factory = NurbsFactoryOf(config, curve, RZQ_NURBS_EXPRESSION, __LINE__);
+  VGTGeoFactory* factory = NurbsFactoryOf(config, curve, kNurbsExpression, __LINE__);
   if (!factory)
     return nullptr;
   VGTCurve* pzResultCurve =
