@@ -298,13 +298,13 @@ TEST(RZQMoBodyCopyTest, CloneReportsEveryCellThenTheLaminarEdges)
   {
     SCOPED_TRACE(c.name);
     RZQTestJournal journal;
-    VGTBody* clone = RZQMoBody::Clone(sheet, journal, c.given, 24);
+    VGTBody* clone = RZQMoBody::Clone(sheet, journal, c.given, VGTYDNJournal::Subdivision);
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(FactoryOf(clone), c.expected);
     EXPECT_TRUE(RZQMoBody::IsValidObject(clone));
     EXPECT_FALSE(RZQTestShareAnyTShape(VGTShapeOf(sheet), VGTShapeOf(clone)));
     // The body, its 6 + 7 + 2 cells, then the 6 laminar edges once more.
-    ExpectCopyReports(journal, 24, sheet, clone, LaminarEdgesOf(sheet));
+    ExpectCopyReports(journal, VGTYDNJournal::Subdivision, sheet, clone, LaminarEdgesOf(sheet));
     EXPECT_EQ(journal->GetNumberOfReports(), 1 + 15 + 6);
     EXPECT_EQ(AllCellsOf(sheet), cellsBefore) << "the source is left as it was";
     EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), c.bodies);
@@ -313,9 +313,9 @@ TEST(RZQMoBodyCopyTest, CloneReportsEveryCellThenTheLaminarEdges)
   // A solid has no laminar edge: the manager's report alone.
   VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
   RZQTestJournal solidJournal;
-  VGTBody* boxClone = RZQMoBody::Clone(box, solidJournal, target, 21);
+  VGTBody* boxClone = RZQMoBody::Clone(box, solidJournal, target, VGTYDNJournal::Creation);
   ASSERT_NE(boxClone, nullptr);
-  ExpectCopyReports(solidJournal, 21, box, boxClone, {});
+  ExpectCopyReports(solidJournal, VGTYDNJournal::Creation, box, boxClone, {});
   EXPECT_NEAR(RZQTestVolume(boxClone), 6000.0, 1e-6);
 }
 
@@ -323,7 +323,7 @@ TEST(RZQMoBodyCopyTest, CloneWithoutJournalOrFactory)
 {
   RZQTestFactory factory;
   VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
-  VGTBody* clone = RZQMoBody::Clone(box, nullptr, nullptr, 21);
+  VGTBody* clone = RZQMoBody::Clone(box, nullptr, nullptr, VGTYDNJournal::Creation);
   ASSERT_NE(clone, nullptr);
   EXPECT_NE(clone, box);
   EXPECT_EQ(FactoryOf(clone), static_cast<VGTGeoFactory*>(factory)) << "the body's own factory";
@@ -337,17 +337,17 @@ TEST(RZQMoBodyCopyTest, CloneWithoutJournalOrFactory)
   VGTGeoFactory_var closedHeld(closed);
   VGTCloseYDNContainer(closed);
   RZQTestJournal journal;
-  EXPECT_EQ(RZQMoBody::Clone(nullptr, journal, factory, 21), nullptr);
-  EXPECT_EQ(RZQMoBody::Clone(removed, journal, nullptr, 21), nullptr);
-  EXPECT_EQ(RZQMoBody::Clone(removed, journal, factory, 21), nullptr);
-  EXPECT_EQ(RZQMoBody::Clone(box, journal, closed, 21), nullptr);
+  EXPECT_EQ(RZQMoBody::Clone(nullptr, journal, factory, VGTYDNJournal::Creation), nullptr);
+  EXPECT_EQ(RZQMoBody::Clone(removed, journal, nullptr, VGTYDNJournal::Creation), nullptr);
+  EXPECT_EQ(RZQMoBody::Clone(removed, journal, factory, VGTYDNJournal::Creation), nullptr);
+  EXPECT_EQ(RZQMoBody::Clone(box, journal, closed, VGTYDNJournal::Creation), nullptr);
   EXPECT_EQ(journal.list->GetNumberOfReports(), 0);
   EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), 2);
 
   // A body that is not completed is not tested for validity here: its
   // clone is an empty body of the factory.
   VGTBody* empty = RZQMoBody::CreateBody(box);
-  VGTBody* emptyClone = RZQMoBody::Clone(empty, journal, nullptr, 21);
+  VGTBody* emptyClone = RZQMoBody::Clone(empty, journal, nullptr, VGTYDNJournal::Creation);
   ASSERT_NE(emptyClone, nullptr);
   EXPECT_NE(emptyClone, empty);
   EXPECT_EQ(emptyClone->GetNbDomains(), 0);
@@ -387,7 +387,7 @@ TEST(RZQMoBodyCopyTest, CloneListsTheImagesOfTheObjects)
   EXPECT_EQ(images[3], nullptr);
   EXPECT_EQ(images[5], clone);
   // One creation report of the whole copy.
-  ExpectCopyReports(journal, 21, box, clone, {});
+  ExpectCopyReports(journal, VGTYDNJournal::Creation, box, clone, {});
 
   // An invalid body: null, the list untouched.
   VGTBody* empty = RZQMoBody::CreateBody(box);
@@ -410,15 +410,15 @@ TEST(RZQMoBodyCopyTest, DeepCopyReportsItselfAndListsCellImages)
   images.Append(nullptr);  // kept: appended to
 
   // Without a journal nothing is copied.
-  EXPECT_EQ(RZQMoBody::DeepCopy(sheet, nullptr, 21, &cells, &images), nullptr);
+  EXPECT_EQ(RZQMoBody::DeepCopy(sheet, nullptr, VGTYDNJournal::Creation, &cells, &images), nullptr);
   EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), 1);
   EXPECT_EQ(images.Size(), 1);
 
   RZQTestJournal journal;
-  VGTBody* copy = RZQMoBody::DeepCopy(sheet, journal, 23, &cells, &images);
+  VGTBody* copy = RZQMoBody::DeepCopy(sheet, journal, VGTYDNJournal::Modification, &cells, &images);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(FactoryOf(copy), static_cast<VGTGeoFactory*>(factory));
-  ExpectCopyReports(journal, 23, sheet, copy, LaminarEdgesOf(sheet));
+  ExpectCopyReports(journal, VGTYDNJournal::Modification, sheet, copy, LaminarEdgesOf(sheet));
   ASSERT_EQ(images.Size(), 4);
   EXPECT_EQ(images[1], nullptr);
   for (int i : {2, 3})
@@ -432,9 +432,10 @@ TEST(RZQMoBodyCopyTest, DeepCopyReportsItselfAndListsCellImages)
 
   // Only one of the cell lists: no images; the copy is made all the same.
   RZQTestJournal second;
-  EXPECT_NE(RZQMoBody::DeepCopy(sheet, second, 23, &cells, nullptr), nullptr);
-  EXPECT_EQ(RZQMoBody::DeepCopy(RZQMoBody::CreateBody(sheet), second, 23, nullptr, nullptr), nullptr);
-  EXPECT_EQ(RZQMoBody::DeepCopy(nullptr, second, 23, nullptr, nullptr), nullptr);
+  EXPECT_NE(RZQMoBody::DeepCopy(sheet, second, VGTYDNJournal::Modification, &cells, nullptr), nullptr);
+  EXPECT_EQ(RZQMoBody::DeepCopy(RZQMoBody::CreateBody(sheet), second, VGTYDNJournal::Modification, nullptr, nullptr),
+            nullptr);
+  EXPECT_EQ(RZQMoBody::DeepCopy(nullptr, second, VGTYDNJournal::Modification, nullptr, nullptr), nullptr);
 }
 
 // --- Images by a transformation.

@@ -83,12 +83,12 @@ TEST_F(RZQMoBooleanTrackerSolidsTest, TheUnionOfTheCubeAndThePlateCutsFourFacesO
   for (int i : {0, 1, 4, 5})
   {
     SCOPED_TRACE("face " + std::to_string(i + 1) + " of the cube");
-    const Cells pieces = Child(1, a[i]);
+    const Cells pieces = Child(Q::Subdivided, a[i]);
     ASSERT_EQ(pieces.size(), 2u);
     for (VGTCell* piece : pieces)
     {
       EXPECT_NE(std::find(faces.begin(), faces.end(), piece), faces.end());
-      EXPECT_EQ(Parent(5, piece), Cells{a[i]});
+      EXPECT_EQ(Parent(Q::SubdividedReversed, piece), Cells{a[i]});
     }
     EXPECT_FALSE(result->Contains(a[i]));
   }
@@ -96,8 +96,8 @@ TEST_F(RZQMoBooleanTrackerSolidsTest, TheUnionOfTheCubeAndThePlateCutsFourFacesO
   {
     SCOPED_TRACE("face " + std::to_string(i + 1) + " of the cube");
     EXPECT_TRUE(result->Contains(a[i])) << "the face is a face of the result itself";
-    EXPECT_TRUE(Child(1, a[i]).empty());
-    EXPECT_TRUE(Child(3, a[i]).empty()) << "kept, not modified";
+    EXPECT_TRUE(Child(Q::Subdivided, a[i]).empty());
+    EXPECT_TRUE(Child(Q::Modified, a[i]).empty()) << "kept, not modified";
   }
   EXPECT_EQ(tracker.AutoTest(VGTUnicodeString()), 1);
   EXPECT_EQ(RZQMoBooleanTracker::AutoTest(journal, cube, plate, result, VGTUnicodeString()), 1);
@@ -105,8 +105,8 @@ TEST_F(RZQMoBooleanTrackerSolidsTest, TheUnionOfTheCubeAndThePlateCutsFourFacesO
   // Everything the tracker attributes to an input cell lies on it: pieces,
   // images and absorbers of faces, edges and vertices of both operands.
   const auto attributed = [&](VGTCell* cell) {
-    Cells all = Child(1, cell);
-    for (int q : {0, 3})
+    Cells all = Child(Q::Subdivided, cell);
+    for (Q q : {Q::Absorbed, Q::Modified})
       for (VGTCell* child : Child(q, cell))
         all.push_back(child);
     return all;
@@ -122,15 +122,15 @@ TEST_F(RZQMoBooleanTrackerSolidsTest, KeptCellsAreAddedAsTheirOwnImagesAndTheSel
   VGTBody* result = RZQMoBody::Boolean(&context, cube, plate, VGTDynUnion, &tracker);
   ASSERT_NE(result, nullptr);
   const Cells b = RZQTestCellsOf(plate, 2);
-  const Cells holed = {Child(3, b[2]).at(0), Child(3, b[3]).at(0)};
+  const Cells holed = {Child(Q::Modified, b[2]).at(0), Child(Q::Modified, b[3]).at(0)};
   tracker.AddUnchangedToModify();
-  EXPECT_EQ(Child(3, a[2]), Cells{a[2]});
-  EXPECT_EQ(Child(3, a[3]), Cells{a[3]});
-  EXPECT_TRUE(Child(3, a[0]).empty()) << "a face cut in two is not kept";
-  EXPECT_EQ(Child(3, b[2]), Cells{holed[0]}) << "the plate's faces with a hole keep their images";
-  EXPECT_EQ(Child(3, b[3]), Cells{holed[1]});
+  EXPECT_EQ(Child(Q::Modified, a[2]), Cells{a[2]});
+  EXPECT_EQ(Child(Q::Modified, a[3]), Cells{a[3]});
+  EXPECT_TRUE(Child(Q::Modified, a[0]).empty()) << "a face cut in two is not kept";
+  EXPECT_EQ(Child(Q::Modified, b[2]), Cells{holed[0]}) << "the plate's faces with a hole keep their images";
+  EXPECT_EQ(Child(Q::Modified, b[3]), Cells{holed[1]});
   for (int i : {0, 1, 4, 5})
-    EXPECT_EQ(Child(3, b[i]), Cells{b[i]}) << "the plate's sides are kept";
+    EXPECT_EQ(Child(Q::Modified, b[i]), Cells{b[i]}) << "the plate's sides are kept";
 
   const RZQTestScratchDirectory directory;
   EXPECT_EQ(tracker.AutoTest(directory.Name()), 1);
@@ -142,7 +142,7 @@ TEST_F(RZQMoBooleanTrackerSolidsTest, ABooleanWithoutJournalOrWithoutResultLeave
 {
   VGTBody* first = RZQMoBody::Boolean(&context, cube, plate, VGTDynUnion, &tracker);
   ASSERT_NE(first, nullptr);
-  const Cells pieces = Child(1, a[0]);
+  const Cells pieces = Child(Q::Subdivided, a[0]);
   ASSERT_EQ(pieces.size(), 2u);
 
   VGTTopData noJournal(config);
@@ -165,7 +165,7 @@ TEST_F(RZQMoBooleanTrackerSolidsTest, ABooleanWithoutJournalOrWithoutResultLeave
     SCOPED_TRACE(c.what);
     VGTBody* made = RZQMoBody::Boolean(c.context, cube, c.second, static_cast<VGTDynBooleanType>(c.type), &tracker);
     EXPECT_EQ(made != nullptr, c.made);
-    EXPECT_EQ(Child(1, a[0]), pieces);
+    EXPECT_EQ(Child(Q::Subdivided, a[0]), pieces);
     EXPECT_EQ(tracker.GetResult(), first);
     EXPECT_EQ(tracker.GetSecondOperand(), plate);
   }

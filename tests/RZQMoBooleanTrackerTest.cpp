@@ -85,8 +85,13 @@ protected:
   {
     for (VGTCell* cell : cells)
       for (int q = 0; q <= 5; ++q)
-        if (!Child(q, cell).empty() || !Parent(q, cell).empty())
+      {
+        VGTListPtrVGTCell children, parents;
+        tracker.GetChild(Q(q), cell, children);
+        tracker.GetParent(Q(q), cell, parents);
+        if (children.Size() > 0 || parents.Size() > 0)
           return true;
+      }
     return false;
   }
 
@@ -166,32 +171,33 @@ TEST_F(RZQMoBooleanTrackerTest, ASubdivisionGivesThePiecesInItemOrderAndEachPiec
   VGTGeometry* point = factory->CreatePoint(0, 0, 0);
   Report(VGTYDNJournal::Subdivision, {a[0]}, {r[3], r[1], point, nullptr, r[2]});
   Run();
-  EXPECT_EQ(Child(1, a[0]), (Cells{r[3], r[1], r[2]})) << "what is not a cell is passed over";
+  EXPECT_EQ(Child(Q::Subdivided, a[0]), (Cells{r[3], r[1], r[2]})) << "what is not a cell is passed over";
   for (VGTCell* piece : {r[3], r[1], r[2]})
   {
-    EXPECT_EQ(Parent(5, piece), Cells{a[0]});
-    EXPECT_EQ(Child(5, piece), Cells{a[0]});
-    EXPECT_EQ(Parent(1, piece), Cells{a[0]});
+    EXPECT_EQ(Parent(Q::SubdividedReversed, piece), Cells{a[0]});
+    EXPECT_EQ(Child(Q::SubdividedReversed, piece), Cells{a[0]});
+    EXPECT_EQ(Parent(Q::Subdivided, piece), Cells{a[0]});
   }
-  EXPECT_EQ(Parent(5, a[0]), Cells{std::min({r[1], r[2], r[3]})}) << "the first piece in address order";
-  EXPECT_TRUE(Child(1, r[0]).empty());
-  EXPECT_TRUE(Child(3, a[0]).empty()) << "a subdivision is no modification";
+  EXPECT_EQ(Parent(Q::SubdividedReversed, a[0]), Cells{std::min({r[1], r[2], r[3]})})
+    << "the first piece in address order";
+  EXPECT_TRUE(Child(Q::Subdivided, r[0]).empty());
+  EXPECT_TRUE(Child(Q::Modified, a[0]).empty()) << "a subdivision is no modification";
 
   // The list of pieces replaces what the caller's list held; a cell without
   // pieces leaves it as it was; a single-cell query appends.
   VGTListPtrVGTCell out;
   out.Append(b[0]);
-  tracker.GetChild(Q(1), r[0], out);
+  tracker.GetChild(Q::Subdivided, r[0], out);
   EXPECT_EQ(ToVector(out), Cells{b[0]});
-  tracker.GetChild(Q(1), a[0], out);
+  tracker.GetChild(Q::Subdivided, a[0], out);
   EXPECT_EQ(ToVector(out), (Cells{r[3], r[1], r[2]}));
-  tracker.GetChild(Q(5), r[1], out);
+  tracker.GetChild(Q::SubdividedReversed, r[1], out);
   EXPECT_EQ(ToVector(out), (Cells{r[3], r[1], r[2], a[0]}));
 
   // A second subdivision of the same face appends, duplicates included.
   Report(VGTYDNJournal::Subdivision, {a[0]}, {r[3]});
   Run();
-  EXPECT_EQ(Child(1, a[0]), (Cells{r[3], r[1], r[2], r[3]}));
+  EXPECT_EQ(Child(Q::Subdivided, a[0]), (Cells{r[3], r[1], r[2], r[3]}));
 }
 
 TEST_F(RZQMoBooleanTrackerTest, AnAbsorptionListsTheAbsorbedCellsAndTheirAbsorbers)
@@ -199,17 +205,17 @@ TEST_F(RZQMoBooleanTrackerTest, AnAbsorptionListsTheAbsorbedCellsAndTheirAbsorbe
   Report(VGTYDNJournal::Absorption, {a[1], b[0]}, {r[1]});
   Report(VGTYDNJournal::Absorption, {b[0]}, {r[5]});
   Run();
-  EXPECT_EQ(Parent(0, r[1]), (Cells{a[1], b[0]}));
-  EXPECT_EQ(Child(0, a[1]), Cells{r[1]});
-  EXPECT_EQ(Child(0, b[0]), Sorted({r[1], r[5]})) << "absorbers in address order";
+  EXPECT_EQ(Parent(Q::Absorbed, r[1]), (Cells{a[1], b[0]}));
+  EXPECT_EQ(Child(Q::Absorbed, a[1]), Cells{r[1]});
+  EXPECT_EQ(Child(Q::Absorbed, b[0]), Sorted({r[1], r[5]})) << "absorbers in address order";
 
   VGTListPtrVGTCell out;
   out.Append(b[3]);
-  tracker.GetParent(Q(0), r[0], out);
+  tracker.GetParent(Q::Absorbed, r[0], out);
   EXPECT_EQ(ToVector(out), Cells{b[3]}) << "a cell that absorbed nothing leaves the list";
-  tracker.GetParent(Q(0), r[5], out);
+  tracker.GetParent(Q::Absorbed, r[5], out);
   EXPECT_EQ(ToVector(out), Cells{b[0]}) << "the absorbed cells replace the list";
-  tracker.GetChild(Q(0), a[1], out);
+  tracker.GetChild(Q::Absorbed, a[1], out);
   EXPECT_EQ(ToVector(out), (Cells{b[0], r[1]})) << "absorbers are appended";
 }
 
@@ -219,21 +225,21 @@ TEST_F(RZQMoBooleanTrackerTest, ModificationsAreRecordedBothWaysAndALaterOneWins
   Report(VGTYDNJournal::Modification, {a[0]}, {r[4]});
   Report(VGTYDNJournal::Modification, {b[1]}, {r[1]});
   Run();
-  EXPECT_EQ(Child(3, a[0]), Cells{r[4]});
-  EXPECT_EQ(Child(4, r[0]), Cells{a[0]}) << "the reversed map keeps both result cells";
-  EXPECT_EQ(Child(4, r[4]), Cells{a[0]});
-  EXPECT_EQ(Parent(3, r[4]), Cells{a[0]});
-  EXPECT_TRUE(Parent(3, r[0]).empty());
-  EXPECT_EQ(Parent(4, r[0]), Cells{a[0]}) << "a result cell's own entry";
-  EXPECT_EQ(Parent(4, a[0]), Cells{std::min(r[0], r[4])}) << "else the first key in address order";
-  EXPECT_EQ(Child(3, b[1]), Cells{r[1]});
+  EXPECT_EQ(Child(Q::Modified, a[0]), Cells{r[4]});
+  EXPECT_EQ(Child(Q::ModifiedReversed, r[0]), Cells{a[0]}) << "the reversed map keeps both result cells";
+  EXPECT_EQ(Child(Q::ModifiedReversed, r[4]), Cells{a[0]});
+  EXPECT_EQ(Parent(Q::Modified, r[4]), Cells{a[0]});
+  EXPECT_TRUE(Parent(Q::Modified, r[0]).empty());
+  EXPECT_EQ(Parent(Q::ModifiedReversed, r[0]), Cells{a[0]}) << "a result cell's own entry";
+  EXPECT_EQ(Parent(Q::ModifiedReversed, a[0]), Cells{std::min(r[0], r[4])}) << "else the first key in address order";
+  EXPECT_EQ(Child(Q::Modified, b[1]), Cells{r[1]});
 
   for (VGTCell* cell : {a[0], r[0], r[4], b[1]})
-    EXPECT_TRUE(Child(2, cell).empty()) << "nothing fills the created map";
+    EXPECT_TRUE(Child(Q::Created, cell).empty()) << "nothing fills the created map";
 
   VGTListPtrVGTCell out;
   out.Append(b[0]);
-  tracker.GetChild(Q(3), a[0], out);
+  tracker.GetChild(Q::Modified, a[0], out);
   EXPECT_EQ(ToVector(out), (Cells{b[0], r[4]}));
   for (int q : {6, -1, 100})
   {
@@ -251,9 +257,9 @@ TEST_F(RZQMoBooleanTrackerTest, ARefusedRunKeepsTheMapsAndARunReadsOnlyActiveIte
   nested->Report(VGTYDNJournal::Modification, ToList({a[2]}), ToList({r[2]}))->SetActiveMode(0);
   nested->Release();
   Run();
-  EXPECT_EQ(Child(3, a[0]), Cells{r[0]});
-  EXPECT_EQ(Child(1, b[0]), (Cells{r[1], r[2]})) << "items of a sub-list count";
-  EXPECT_TRUE(Child(3, a[2]).empty()) << "an inactive item is compacted away";
+  EXPECT_EQ(Child(Q::Modified, a[0]), Cells{r[0]});
+  EXPECT_EQ(Child(Q::Subdivided, b[0]), (Cells{r[1], r[2]})) << "items of a sub-list count";
+  EXPECT_TRUE(Child(Q::Modified, a[2]).empty()) << "an inactive item is compacted away";
   EXPECT_EQ(nested->GetNumberOfReports(), 1);
   EXPECT_EQ(tracker.GetOriginal(), first);
   EXPECT_EQ(tracker.GetSecondOperand(), second);
@@ -275,8 +281,8 @@ TEST_F(RZQMoBooleanTrackerTest, ARefusedRunKeepsTheMapsAndARunReadsOnlyActiveIte
     SCOPED_TRACE(c.what);
     tracker.Run(c.journal ? other : nullptr, c.first ? second : nullptr, c.second ? first : nullptr,
                 c.result ? first : nullptr);
-    EXPECT_EQ(Child(3, a[0]), Cells{r[0]});
-    EXPECT_TRUE(Child(3, a[5]).empty());
+    EXPECT_EQ(Child(Q::Modified, a[0]), Cells{r[0]});
+    EXPECT_TRUE(Child(Q::Modified, a[5]).empty());
     EXPECT_EQ(tracker.GetOriginal(), first);
     EXPECT_EQ(tracker.GetSecondOperand(), second);
     EXPECT_EQ(tracker.GetResult(), result);
@@ -284,9 +290,9 @@ TEST_F(RZQMoBooleanTrackerTest, ARefusedRunKeepsTheMapsAndARunReadsOnlyActiveIte
 
   // A run that is not refused holds only its own journal's story.
   tracker.Run(other, first, second, result);
-  EXPECT_TRUE(Child(3, a[0]).empty());
-  EXPECT_TRUE(Child(1, b[0]).empty());
-  EXPECT_EQ(Child(3, a[5]), Cells{r[5]});
+  EXPECT_TRUE(Child(Q::Modified, a[0]).empty());
+  EXPECT_TRUE(Child(Q::Subdivided, b[0]).empty());
+  EXPECT_EQ(Child(Q::Modified, a[5]), Cells{r[5]});
   other->Release();
 
   tracker.Clear();
@@ -320,11 +326,11 @@ TEST_F(RZQMoBooleanTrackerTest, CopiesHoldTheSameStoryAndGoTheirOwnWay)
       }
   }
   copy.Clear();
-  EXPECT_EQ(Child(3, a[0]), Cells{r[0]}) << "clearing a copy leaves the source";
+  EXPECT_EQ(Child(Q::Modified, a[0]), Cells{r[0]}) << "clearing a copy leaves the source";
   RZQMoBooleanTracker& self = assigned;
   assigned = self;
   VGTListPtrVGTCell pieces;
-  assigned.GetChild(Q(1), a[1], pieces);
+  assigned.GetChild(Q::Subdivided, a[1], pieces);
   EXPECT_EQ(ToVector(pieces), (Cells{r[1], r[2]})) << "assignment to itself keeps the maps";
 }
 
@@ -406,29 +412,29 @@ TEST_F(RZQMoBooleanTrackerTest, KeptCellsEnterAsTheirOwnImagesWithoutReplacingMo
   Report(VGTYDNJournal::Modification, {b[0]}, {r[0]});
   tracker.Run(journal, first, second, shared);
   tracker.AddUnchangedToModify();
-  EXPECT_EQ(Child(3, b[0]), Cells{r[0]}) << "a modification stays";
-  EXPECT_TRUE(Child(3, a[0]).empty()) << "a face that the result does not hold is no kept face";
+  EXPECT_EQ(Child(Q::Modified, b[0]), Cells{r[0]}) << "a modification stays";
+  EXPECT_TRUE(Child(Q::Modified, a[0]).empty()) << "a face that the result does not hold is no kept face";
   for (VGTCell* cell : {a[1], a[5], b[1], b[5]})
   {
-    EXPECT_EQ(Child(3, cell), Cells{cell});
-    EXPECT_EQ(Child(4, cell), Cells{cell});
+    EXPECT_EQ(Child(Q::Modified, cell), Cells{cell});
+    EXPECT_EQ(Child(Q::ModifiedReversed, cell), Cells{cell});
   }
   for (int dimension : {1, 0})
     for (VGTCell* cell : RZQTestCellsOf(second, dimension))
-      EXPECT_EQ(Child(3, cell), Cells{cell}) << "edges and vertices too";
-  EXPECT_TRUE(Child(3, r[1]).empty()) << "only the operands' cells";
+      EXPECT_EQ(Child(Q::Modified, cell), Cells{cell}) << "edges and vertices too";
+  EXPECT_TRUE(Child(Q::Modified, r[1]).empty()) << "only the operands' cells";
 
   // The dummy entries make every cell of the body its own image, whatever
   // the maps held.
   tracker.AddDummyModifyEntriesForBody(second);
-  EXPECT_EQ(Child(3, b[0]), Cells{b[0]});
-  EXPECT_EQ(Child(4, r[0]), Cells{b[0]}) << "the reversed entry of the old image stays";
+  EXPECT_EQ(Child(Q::Modified, b[0]), Cells{b[0]});
+  EXPECT_EQ(Child(Q::ModifiedReversed, r[0]), Cells{b[0]}) << "the reversed entry of the old image stays";
   tracker.AddDummyModifyEntriesForBody(nullptr);
 
   RZQMoBooleanTracker fresh;
   fresh.AddUnchangedToModify();
   VGTListPtrVGTCell out;
-  fresh.GetChild(Q(3), a[1], out);
+  fresh.GetChild(Q::Modified, a[1], out);
   EXPECT_EQ(out.Size(), 0) << "nothing without operands";
 }
 
@@ -438,7 +444,7 @@ TEST_F(RZQMoBooleanTrackerTest, TheProvenanceCheckCatchesAWrongParent)
   // R's face x = 20 do not.
   Report(VGTYDNJournal::Modification, {a[0]}, {r[0]});
   Run();
-  const auto images = [&](VGTCell* cell) { return Child(3, cell); };
+  const auto images = [&](VGTCell* cell) { return Child(Q::Modified, cell); };
   EXPECT_TRUE(RZQTestProvenanceHolds(a, images));
   EXPECT_FALSE(RZQTestProvenanceHolds(a, images, 2)) << "one claim is fewer than two";
 

@@ -175,7 +175,7 @@ TEST_F(RZQMoCurveLayDownTest, LaysDownThePartsOfTheCurveOnTheSupportsFaces)
     }
     ASSERT_NE(laid, nullptr);
     EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), bodies + 1);
-    EXPECT_EQ(RZQMoBody::Type(laid), 1);
+    EXPECT_EQ(RZQMoBody::Type(laid), RZQMoBody::WireBody);
     EXPECT_NEAR(RZQTestLength(laid), c.length, 1e-6);
     EXPECT_TRUE(AllPoints(laid, c.onPart));
     EXPECT_TRUE(RZQMoBody::IsValidObject(support));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -64,12 +65,12 @@ public:
     calls.clear();
     items.clear();
   }
-  unsigned char OnCreation(VGTYDNJournalItem* item) override { return Record(21, item); }
-  unsigned char OnModification(VGTYDNJournalItem* item) override { return Record(23, item); }
-  unsigned char OnSubdivision(VGTYDNJournalItem* item) override { return Record(24, item); }
-  unsigned char OnAbsorption(VGTYDNJournalItem* item) override { return Record(25, item); }
-  unsigned char OnDeletion(VGTYDNJournalItem* item) override { return Record(26, item); }
-  unsigned char OnKeep(VGTYDNJournalItem* item) override { return Record(27, item); }
+  unsigned char OnCreation(VGTYDNJournalItem* item) override { return Record(VGTYDNJournal::Creation, item); }
+  unsigned char OnModification(VGTYDNJournalItem* item) override { return Record(VGTYDNJournal::Modification, item); }
+  unsigned char OnSubdivision(VGTYDNJournalItem* item) override { return Record(VGTYDNJournal::Subdivision, item); }
+  unsigned char OnAbsorption(VGTYDNJournalItem* item) override { return Record(VGTYDNJournal::Absorption, item); }
+  unsigned char OnDeletion(VGTYDNJournalItem* item) override { return Record(VGTYDNJournal::Deletion, item); }
+  unsigned char OnKeep(VGTYDNJournalItem* item) override { return Record(VGTYDNJournal::Keep, item); }
 
   using Base::AutoTest;
   using Base::Process;
@@ -125,7 +126,16 @@ class RZQMoTrackerBaseTest : public ::testing::Test
 {
 };
 using Trackers = ::testing::Types<Tracker, HQWTracker>;
-TYPED_TEST_SUITE(RZQMoTrackerBaseTest, Trackers);
+// The suite's cases are named after the tracker base they test.
+struct TrackerName
+{
+  template <class T>
+  static std::string GetName(int)
+  {
+    return std::is_same<T, Tracker>::value ? "OperatorTracker" : "HQWOperatorTracker";
+  }
+};
+TYPED_TEST_SUITE(RZQMoTrackerBaseTest, Trackers, TrackerName);
 
 // Runs the tracker of either base on the journal with the bodies (the
 // original is ignored by the base that has none).

@@ -2,6 +2,7 @@
 // default configuration, and the dotted-path decoder.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "RZQMoDefaultConfigHolder.h"
 #include "RZQMoGeometryUtilities.h"
 #include "RZQMoYDNMessageKeys.h"
+#include "RZQTestCaseNames.h"
 #include "RZQUtDebugVariableBool.h"
 #include "VGTSoftwareConfiguration.h"
 
@@ -87,6 +89,11 @@ struct FieldCase
   const char* expected;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* out)
+{
+  *out << "field " << c.n << " of '" << c.text << "' at '" << c.separator << "'";
+}
+
 class RZQMoDecodeXMLPathField : public ::testing::TestWithParam<FieldCase>
 {
 };
@@ -113,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // A separator of several characters leaves none of them in a field.
                     FieldCase{"a::b::c", "::", 2, "b"}, FieldCase{"a::b::c", "::", 3, "c"},
                     // An empty separator never cuts.
-                    FieldCase{"a.b", "", 1, "a.b"}));
+                    FieldCase{"a.b", "", 1, "a.b"}),
+  [](const ::testing::TestParamInfo<FieldCase>& info) {
+    const FieldCase& c = info.param;
+    return RZQTestCaseName({"Text", RZQTestSpell(c.text), "At", RZQTestSpell(c.separator), "Field", RZQTestSpell(c.n)});
+  });
 
 struct ThreeFieldCase
 {
@@ -121,6 +132,11 @@ struct ThreeFieldCase
   bool expected;
   const char* fields[3];
 };
+
+void PrintTo(const ThreeFieldCase& c, std::ostream* out)
+{
+  *out << "'" << c.text << "'";
+}
 
 class RZQMoDecodeXMLPathThree : public ::testing::TestWithParam<ThreeFieldCase>
 {
@@ -142,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RZQMoDecodeXMLPathThree,
                                            ThreeFieldCase{"a.b.", true, {"a", "b", ""}},
                                            ThreeFieldCase{"", false, {"", "old2", "old3"}},
                                            ThreeFieldCase{".a.b", false, {".a.b", "old2", "old3"}},
-                                           ThreeFieldCase{"..", false, {"..", "old2", "old3"}}));
+                                           ThreeFieldCase{"..", false, {"..", "old2", "old3"}}),
+                         [](const ::testing::TestParamInfo<ThreeFieldCase>& info) {
+                           return RZQTestCaseName({"Text", RZQTestSpell(info.param.text)});
+                         });
 
 TEST(RZQMoDecodeXMLPath, NullArrayGivesFalse)
 {

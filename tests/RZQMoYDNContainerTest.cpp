@@ -17,6 +17,7 @@
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTGeometricType.h"
+#include "VGTIGeometricContainer.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTMathTransformation.h"
 #include "VGTMetaClass.h"

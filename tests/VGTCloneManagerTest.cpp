@@ -381,15 +381,15 @@ TEST(VGTCloneManagerTest, ReportsWhatItCopied)
   manager.Add(face);
   manager.Add(line);
   auto* journal = new VGTYDNJournalList();
-  EXPECT_EQ(manager.Report(journal, 21), 0) << "nothing before the run";
+  EXPECT_EQ(manager.Report(journal, VGTYDNJournal::Creation), 0) << "nothing before the run";
   manager.Run();
-  EXPECT_EQ(manager.Report(nullptr, 21), 0);
-  EXPECT_EQ(manager.Report(journal, 21, nullptr, 0), 0);
-  EXPECT_EQ(manager.Report(journal, 21, boxes.small), 0) << "not added";
+  EXPECT_EQ(manager.Report(nullptr, VGTYDNJournal::Creation), 0);
+  EXPECT_EQ(manager.Report(journal, VGTYDNJournal::Creation, nullptr, 0), 0);
+  EXPECT_EQ(manager.Report(journal, VGTYDNJournal::Creation, boxes.small), 0) << "not added";
   EXPECT_EQ(journal->GetNumberOfReports(), 0);
 
   // The body and its 8 + 12 + 6 + 1 cells, the face, the line.
-  ASSERT_EQ(manager.Report(journal, 21), 1 + 27 + 1 + 1);
+  ASSERT_EQ(manager.Report(journal, VGTYDNJournal::Creation), 1 + 27 + 1 + 1);
   ASSERT_EQ(journal->GetNumberOfReports(), 30);
   auto* bodyImage = dynamic_cast<VGTBody*>(manager.ReadImage(boxes.big));
   ASSERT_NE(bodyImage, nullptr);
@@ -406,7 +406,7 @@ TEST(VGTCloneManagerTest, ReportsWhatItCopied)
     SCOPED_TRACE(i);
     VGTYDNJournalItem* item = journal->GetReport(i)->CastToReportItem();
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->GetType(), 21);
+    EXPECT_EQ(item->GetType(), VGTYDNJournal::Creation);
     ASSERT_EQ(item->GetFirstObjs().Size(), 1);
     ASSERT_EQ(item->GetLastObjs().Size(), 1);
     VGTGeometry* expected[2] = {};
@@ -454,12 +454,12 @@ TEST(VGTCloneManagerTest, TheCellsOfAnAddedBodyHaveImagesAndReportsOfTheirOwn)
 
   // A cell reported on its own: one item, the cell then its image.
   auto* journal = new VGTYDNJournalList();
-  EXPECT_EQ(manager.Report(journal, 24, edges[4]), 1);
-  EXPECT_EQ(manager.Report(journal, 24, CellsOf(boxes.small, 1)[0]), 0);
+  EXPECT_EQ(manager.Report(journal, VGTYDNJournal::Subdivision, edges[4]), 1);
+  EXPECT_EQ(manager.Report(journal, VGTYDNJournal::Subdivision, CellsOf(boxes.small, 1)[0]), 0);
   ASSERT_EQ(journal->GetNumberOfReports(), 1);
   VGTYDNJournalItem* item = journal->GetReport(1)->CastToReportItem();
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->GetType(), 24);
+  EXPECT_EQ(item->GetType(), VGTYDNJournal::Subdivision);
   EXPECT_EQ(item->GetFirstObjs()[1], edges[4]);
   EXPECT_EQ(item->GetLastObjs()[1], CellsOf(body, 1)[4]);
   journal->Release();

@@ -90,7 +90,7 @@ TEST(VGTTransfoManagerTest, BodiesCellsAndPointsMoveByTheTransformation)
 
     // The report: the body, its 8 + 12 + 6 + 1 cells and the point.
     auto* journal = new VGTYDNJournalList();
-    EXPECT_EQ(manager.Report(journal, 21), 1 + 27 + 1);
+    EXPECT_EQ(manager.Report(journal, VGTYDNJournal::Creation), 1 + 27 + 1);
     EXPECT_EQ(journal->GetReport(1)->CastToReportItem()->GetLastObjs()[1], image);
     journal->Release();
   }

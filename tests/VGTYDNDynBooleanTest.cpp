@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -100,9 +101,24 @@ struct VolumeCase
   int faces;
 };
 
+// The operation's name: Union, Intersection or Removal.
+std::string TypeName(VGTDynBooleanType type)
+{
+  switch (type)
+  {
+  case VGTDynUnion:
+    return "Union";
+  case VGTDynIntersection:
+    return "Intersection";
+  case VGTDynRemoval:
+    return "Removal";
+  }
+  return "Type" + std::to_string(static_cast<int>(type));
+}
+
 void PrintTo(const VolumeCase& c, std::ostream* out)
 {
-  *out << "type " << c.type;
+  *out << TypeName(c.type);
 }
 
 class DynBooleanVolumeTest : public DynBooleanTest, public ::testing::WithParamInterface<VolumeCase>
@@ -138,7 +154,8 @@ TEST_P(DynBooleanVolumeTest, GivesANewBodyAndLeavesTheInputsAsTheyWere)
 INSTANTIATE_TEST_SUITE_P(Types, DynBooleanVolumeTest,
                          ::testing::Values(VolumeCase{VGTDynUnion, 1875.0, 12},
                                            VolumeCase{VGTDynIntersection, 125.0, 6},
-                                           VolumeCase{VGTDynRemoval, 875.0, 9}));
+                                           VolumeCase{VGTDynRemoval, 875.0, 9}),
+                         [](const ::testing::TestParamInfo<VolumeCase>& info) { return TypeName(info.param.type); });
 
 TEST_F(DynBooleanTest, ACutByABodyThatDoesNotMeetItAnswersTheInputItself)
 {
@@ -216,10 +233,10 @@ TEST_F(DynBooleanTest, RefusesBadInput)
     VGTBody* a;
     VGTBody* b;
   };
-  for (const Case& c : {Case{nullptr, 1, first, second}, Case{closed, 1, first, second},
+  for (const Case& c : {Case{nullptr, VGTDynUnion, first, second}, Case{closed, VGTDynUnion, first, second},
                         Case{factory, 0, first, second}, Case{factory, 4, first, second},
-                        Case{factory, 1, nullptr, second}, Case{factory, 1, first, nullptr},
-                        Case{factory, 3, removed, second}})
+                        Case{factory, VGTDynUnion, nullptr, second}, Case{factory, VGTDynUnion, first, nullptr},
+                        Case{factory, VGTDynRemoval, removed, second}})
     EXPECT_EQ(nullptr,
               VGTYDNCreateDynBoolean(c.factory, &withJournal, static_cast<VGTDynBooleanType>(c.type), c.a, c.b));
 }

@@ -108,8 +108,11 @@ TEST_F(VGTYDNJournalTest, OldAndDeletedObjectsFollowTheType)
     int type;
     bool old;
     bool deleted;
-  } cases[] = {{21, false, false}, {22, false, false}, {23, true, false}, {24, true, false}, {25, true, false},
-               {26, false, true},  {27, false, false}, {28, false, false}, {0, false, false}};
+  } cases[] = {{VGTYDNJournal::Creation, false, false},     {22, false, false},
+               {VGTYDNJournal::Modification, true, false}, {VGTYDNJournal::Subdivision, true, false},
+               {VGTYDNJournal::Absorption, true, false},   {VGTYDNJournal::Deletion, false, true},
+               {VGTYDNJournal::Keep, false, false},        {28, false, false},
+               {VGTYDNJournal::ReportList, false, false}};
   Journal journal;
   for (const auto& c : cases)
   {

@@ -76,28 +76,22 @@ Handle(Geom_BSplineCurve) BSplineOf(const VGTCurve* curve)
 }
 }  // namespace
 
-TEST(VGTMathSetOfPointsNDTest, EntriesOfOneDimension)
+// What the interpolation asks of the point sets beyond the minimiser: a
+// number of zero points to write into, and the periodic mark.
+TEST(VGTMathSetOfPointsNDTest, ZeroPointsToWriteAndThePeriodicMark)
 {
-  VGTMathSetOfPointsND set(2, 3);
-  EXPECT_EQ(set.GetDimension(), 2);
-  EXPECT_EQ(set.GetNumberOfPoints(), 3);
-  EXPECT_EQ(set.GetCoord(2, 1), 0.0);
-  const double p[2] = {4.0, 5.0};
-  set.SetPoint(1, p);
-  set.SetCoord(2, 0, 7.0);
-  EXPECT_EQ(set.GetCoord(1, 1), 5.0);
-  EXPECT_EQ(set.GetPoint(2)[0], 7.0);
-  EXPECT_EQ(RZQTestModelerErrorKind([&] { set.SetPoint(3, p); }), "VGTError");
-  EXPECT_EQ(RZQTestModelerErrorKind([&] { set.GetCoord(0, 2); }), "VGTError");
-  EXPECT_EQ(RZQTestModelerErrorKind([&] { set.SetCoord(-1, 0, 1.0); }), "VGTError");
-  set.SetNumberOfPoints(2);
-  set.AddPoint(p);
-  EXPECT_EQ(set.GetNumberOfPoints(), 3);
-  EXPECT_EQ(set.GetCoord(2, 0), 4.0);
+  VGTMathSetOfPointsND set(3, 4);
+  EXPECT_EQ(set.GetNumberOfPoints(), 4);
+  EXPECT_EQ(set.GetPoint(3)[2], 0.0);
+  const double p[3] = {1.0, 2.0, 3.0};
+  set.SetPoint(3, p);
+  EXPECT_EQ(set.GetPoint(3)[1], 2.0);
+  EXPECT_EQ(RZQTestModelerErrorKind([&] { set.SetPoint(4, p); }), "VGTError");
   EXPECT_FALSE(set.IsPeriodic());
   set.SetPeriodic(true);
   EXPECT_TRUE(set.IsPeriodic());
-  EXPECT_EQ(VGTMathSetOfPointsND(-1, -4).GetNumberOfPoints(), 0);
+  EXPECT_EQ(VGTMathSetOfPointsND(3, -4).GetNumberOfPoints(), 0);
+  EXPECT_EQ(VGTMathSetOfPointsND(0, 2).GetDimension(), 1);
 }
 
 TEST(VGTCurveDerivativesTest, SecondDerivativeFromACurvatureVector)

@@ -5,6 +5,7 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 
+#include "RZQTestFactory.h"
 #include "RZQTestProvenance.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
@@ -13,12 +14,28 @@
 #include "VGTYDNJournalItem.h"
 #include "VGTSoftwareConfiguration.h"
 #include "VGTYDNJournalList.h"
+#include "VGTYDNOperator.h"
 
 RZQTestJournalledContext::RZQTestJournalledContext()
   : config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)), context(config, journal)
 {
   // The context holds the journal's use from here on.
   journal->Release();
+}
+
+VGTBody* RZQTestRunOperator(VGTYDNOperator* op, std::string* error)
+{
+  if (!op)
+    return nullptr;
+  VGTBody* result = nullptr;
+  const std::string kind = RZQTestModelerErrorKind([&] {
+    op->Run();
+    result = op->GetResult();
+  });
+  if (error)
+    *error = kind;
+  op->Release();
+  return result;
 }
 
 RZQTestJournalledContext::~RZQTestJournalledContext()
@@ -82,7 +99,7 @@ RZQTestItemCensus RZQTestCountItems(const VGTYDNJournalList* journal)
 {
   RZQTestItemCensus census;
   ForEachActiveItem(journal, [&](const VGTYDNJournalItem& item) {
-    const bool byLast = item.GetType() == 21 || item.GetFirstObjs().Size() == 0;
+    const bool byLast = item.GetType() == VGTYDNJournal::Creation || item.GetFirstObjs().Size() == 0;
     const VGTListPtrVGTGeometry& named = byLast ? item.GetLastObjs() : item.GetFirstObjs();
     VGTCell* cell = named.Size() > 0 ? AsCell(named[1]) : nullptr;
     ++census[{static_cast<int>(item.GetType()), cell ? cell->GetDimension() : -1}];

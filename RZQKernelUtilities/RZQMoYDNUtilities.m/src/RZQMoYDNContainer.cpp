@@ -8,6 +8,7 @@
 #include "VGTGeometricType.h"
 #include "VGTHQWBodyDatumiser.h"
 #include "VGTHQWTopHiddenSeamCellQuery.h"
+#include "VGTIGeometricContainer.h"
 #include "VGTIYDNContainer.h"
 #include "VGTYDNActivateDebug.h"
 #include "VGTYDNStream.h"

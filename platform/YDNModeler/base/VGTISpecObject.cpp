@@ -1,4 +1,5 @@
 #include "VGTISpecObject.h"
+#include "VGTIGeometricContainer.h"
 
 #include "VGTMetaClass.h"
 

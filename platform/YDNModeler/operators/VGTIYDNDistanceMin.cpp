@@ -1,4 +1,6 @@
 #include "VGTIYDNDistanceMin.h"
+#include "VGTIYDNDistanceMinCrvCrv.h"
+#include "VGTIYDNDistanceMinPtCrv.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>

@@ -7,19 +7,10 @@
 #include "VGTError.h"
 #include "VGTGeoFactory.h"
 #include "VGTHandle.h"
+#include "VGTOperatorError.h"
 #include "VGTTopData.h"
 
 #include "VGTBody.h"
-
-// The error an operator raises when it cannot do what it was asked: its
-// message names the operator, the input bodies and their cells (by tag),
-// and what failed (OCCT's message when OCCT failed).
-class VGTOperatorError : public VGTError
-{
-  VGT_DECLARE_ERROR_KIND(VGTOperatorError)
-public:
-  VGTOperatorError(const VGTUnicodeString& message, const char* file, int line) : VGTError(message, file, line) {}
-};
 
 // {6C1E5B0A-3F47-4C2B-9E1D-7A0B8F2C4D61}
 extern const IID IID_VGTYDNOperator;

@@ -1,4 +1,5 @@
 #include "VGTEdgeCurve.h"
+#include "VGTEdgeCurveIterator.h"
 
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_TEdge.hxx>
