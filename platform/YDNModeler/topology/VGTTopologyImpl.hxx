@@ -24,6 +24,7 @@
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTGeometryImpl.hxx"
 #include "VGTListPtrVGTCell.h"
+#include "VGTUuid.h"
 
 class VGTBody;
 class VGTCell;
@@ -69,6 +70,10 @@ struct VGTCellImpl : VGTTopologyImpl
 {
   // The sub-shape, FORWARD, with its location.
   TopoDS_Shape shape;
+  // The cell's tracking UUID, when it has one (VGTCellTrackingUuid.hxx):
+  // it goes with the implementation when the cell is removed.
+  bool hasTrackingUuid = false;
+  VGTUuid trackingUuid;
 };
 
 struct VGTVertexImpl : VGTCellImpl
