@@ -142,9 +142,9 @@ TEST_F(FeatureOperatorsTest, ADraftOfTheFourSidesMakesAFrustumAndModifiesEveryCe
     EXPECT_EQ(RZQTestCellsOf(drafted, 2).size(), 6u);
     EXPECT_NEAR(RZQTestVolume(drafted), c.volume, 0.01);
     EXPECT_NEAR(RZQTestVolume(cube), 1000.0, 1e-9) << "the input stays";
-    // Every face, edge and vertex of the cube is modified into one cell of
-    // the drafted body; nothing is deleted, kept or created.
-    for (int dimension : {2, 1, 0})
+    // Every face, edge, vertex and volume of the cube is modified into one
+    // cell of the drafted body; nothing is deleted, kept or created.
+    for (int dimension : {3, 2, 1, 0})
       for (VGTCell* cell : RZQTestCellsOf(cube, dimension))
       {
         VGTCell* image = ImageOf(journal, VGTYDNJournal::Modification, cell);
@@ -156,8 +156,7 @@ TEST_F(FeatureOperatorsTest, ADraftOfTheFourSidesMakesAFrustumAndModifiesEveryCe
     EXPECT_EQ(census, (RZQTestItemCensus{{{VGTYDNJournal::Modification, 2}, 6},
                                          {{VGTYDNJournal::Modification, 1}, 12},
                                          {{VGTYDNJournal::Modification, 0}, 8},
-                                         {{VGTYDNJournal::Deletion, 3}, 1},
-                                         {{VGTYDNJournal::Creation, 3}, 1}}));
+                                         {{VGTYDNJournal::Modification, 3}, 1}}));
     // An edge's image bounds its faces' images: the bottom edges stay on the
     // neutral plane, where each side meets the bottom.
     const Cells edges = RZQTestCellsOf(cube, 1);

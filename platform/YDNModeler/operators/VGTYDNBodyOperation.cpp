@@ -1,5 +1,7 @@
 #include "VGTYDNBodyOperation.hxx"
 
+#include <TopExp.hxx>
+
 #include "VGTBody.h"
 #include "VGTOCCTBridge.h"
 #include "VGTTopologyImpl.hxx"
@@ -29,5 +31,17 @@ void AppendImages(const TopTools_ListOfShape& reported, const TopTools_IndexedMa
     if (!known)
       images.Append(shape);
   }
+}
+
+void AddVolumes(const TopoDS_Shape& input, const TopoDS_Shape& result, BRepTools_History& history)
+{
+  TopTools_IndexedMapOfShape before, after;
+  TopExp::MapShapes(input, TopAbs_SOLID, before);
+  TopExp::MapShapes(result, TopAbs_SOLID, after);
+  if (before.Extent() != after.Extent())
+    return;
+  for (int i = 1; i <= before.Extent(); ++i)
+    if (!before(i).IsSame(after(i)))
+      history.AddModified(before(i), after(i));
 }
 }  // namespace VGTYDNBodyOperation

@@ -5,6 +5,7 @@
 // reflect line, shell from a closed wire) share: the check of their input
 // body, and the reading of a cell's image in OCCT's result.
 
+#include <BRepTools_History.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Shape.hxx>
@@ -24,6 +25,11 @@ const char* CheckInput(VGTBody* body, const VGTGeoFactory* factory, TopoDS_Shape
 // (the result's map of that kind), appended to `images` unless there.
 void AppendImages(const TopTools_ListOfShape& reported, const TopTools_IndexedMapOfShape& cells,
                   TopTools_ListOfShape& images);
+
+// For an operation that keeps the body's volumes as they are in number (a
+// draft, an offset): the i-th solid of the input modified into the i-th
+// solid of the result, when both have as many; nothing otherwise.
+void AddVolumes(const TopoDS_Shape& input, const TopoDS_Shape& result, BRepTools_History& history);
 }  // namespace VGTYDNBodyOperation
 
 #endif

@@ -80,6 +80,7 @@ public:
     }
     MatchByFaces(TopAbs_EDGE);
     MatchByFaces(TopAbs_VERTEX);
+    VGTYDNBodyOperation::AddVolumes(input, result, m_history);
   }
 
   const BRepTools_History& History() const { return m_history; }

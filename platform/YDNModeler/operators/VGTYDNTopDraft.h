@@ -26,8 +26,8 @@ class VGTFace;
 // trimmed neighbour as modified) is written as the modification of its
 // input face; an edge or a vertex, which OCCT gives no history, has as its
 // image the result cell that the images of its faces bound together (an
-// edge between the images of its two faces); a cell that the result holds
-// itself is kept; what remains of the result is created, what remains of
+// edge between the images of its two faces); the body's volume is modified
+// into the result's; a cell that the result holds itself is kept; what remains of the result is created, what remains of
 // the input deleted.
 //
 // A run fails with a VGTOperatorError when the body has been removed or

@@ -47,6 +47,7 @@ BRepTools_History OffsetHistory(const TopoDS_Shape& input, const TopoDS_Shape& r
       }
     }
   }
+  VGTYDNBodyOperation::AddVolumes(input, result, history);
   return history;
 }
 }  // namespace

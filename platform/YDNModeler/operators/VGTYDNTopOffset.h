@@ -13,7 +13,8 @@
 //
 // Journal. Under a context with a journal, the run appends, through the
 // history writer (VGTYDNHistoryWriter), the modification of each input face
-// into its offset face (OCCT reports it as generated), the creation of each
+// into its offset face (OCCT reports it as generated) and of the body's
+// volume into the result's, the creation of each
 // joining face from the edge or vertex it was generated from, and the
 // creation of every edge and vertex of the result (from the input edges or
 // vertices OCCT names, if any); the input's edges and vertices, which the
