@@ -15,7 +15,12 @@
 #include "VGTSurLimits.h"
 
 class VGTBody;
+class VGTEdgeCurve;
 class VGTFace;
+class VGTMathLine;
+class VGTMathSetOfPoints;
+class VGTPCurve;
+class VGTPEllipse;
 class VGTSoftwareConfiguration;
 class VGTSurface;
 class VGTTopData;
@@ -263,6 +268,92 @@ public:
   // The same under a context of the configuration without journal, along
   // the curve. Null for a null configuration.
   static VGTBody* MakeWireBody(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& limits);
+
+  // ---- Recognition of circles, ellipses and lines from what the modeler
+  // knows of a curve (its kind, its p-curves, its surfaces); nothing is
+  // sampled.
+  //
+  // The recognisers answer 1 or 0 and give the geometry to optional
+  // outputs (null when not wanted), each written with its default first,
+  // also when the answer is then 0: centre (0, 0, 0), normal (1, 0, 0),
+  // radius or radii -1, start vector and directions (1, 0, 0), angles 0.
+  // Angles are radians, measured from the first direction towards the
+  // second; the normal is first x second. The start vector is the unit
+  // vector from the centre to the curve's start point. A null or removed
+  // curve, and a curve of no length (its points within the factory's
+  // resolution of its start), give 0.
+  //
+  // A p-curve's support surface is taken one step down its underlying
+  // link: the surface under it when that is a plane, else the support
+  // surface itself (the working surface).
+
+  // A p-circle on a plane as a circle in space: the centre (the plane's
+  // point at the p-circle's centre), the radius (the distance from the
+  // centre to the start point), the plane's normal and directions, and the
+  // p-circle's angles in the plane. On a working surface that is no plane,
+  // the answer is that of CurveIsAnIsoCircle on it when the surface is a
+  // cylinder and the p-curve a p-line, or when the p-curve is straight in
+  // the parameter plane (its mathematical form is a line); 0 otherwise.
+  static unsigned char CurveIsACircle(const VGTPCurve* pcurve, VGTMathPoint* centre, VGTMathVector* normal,
+                                      double* radius, VGTMathVector* startVector, VGTMathDirection* firstDirection,
+                                      VGTMathDirection* secondDirection, double* startAngle, double* endAngle);
+  // A p-ellipse on a plane as an ellipse in space: the centre, the radii
+  // along its axes (first the major one), the plane's normal, the axis
+  // directions (the plane's directions turned by the p-ellipse's rotation
+  // angle, unless that is within the zero angle) and the eccentric angles
+  // of its ends. 0 on a working surface that is no plane.
+  static unsigned char CurveIsAnEllipse(const VGTPCurve* pcurve, VGTMathPoint* centre, VGTMathVector* normal,
+                                        double* firstRadius, double* secondRadius, VGTMathVector* startVector,
+                                        VGTMathDirection* firstDirection, VGTMathDirection* secondDirection,
+                                        double* startAngle, double* endAngle);
+  // A p-curve that keeps one parameter of the surface constant (its box in
+  // the parameter plane and its first derivative there are within the
+  // factory's resolution in that parameter) and whose iso-parametric curve
+  // of the surface there is a circle through both its ends (the squared
+  // distances from the centre agree with the squared radius to the
+  // resolution, relatively): the iso circle's centre, radius, normal,
+  // directions and angles. The start vector keeps its default. The iso
+  // curve is made in the p-curve's factory and removed again on every path;
+  // a modeler error while it is made gives 0.
+  static unsigned char CurveIsAnIsoCircle(const VGTPCurve* pcurve, const VGTSurface* surface, VGTMathPoint* centre,
+                                          VGTMathVector* normal, double* radius, VGTMathVector* startVector,
+                                          VGTMathDirection* firstDirection, VGTMathDirection* secondDirection,
+                                          double* startAngle, double* endAngle);
+  // The ellipse in space of a p-ellipse on a plane, without any test and
+  // without defaults: what is asked is written. 1; 0 for a null or removed
+  // p-ellipse, one without support surface and one whose support surface
+  // is no plane (it has no frame to read the ellipse in).
+  static unsigned char GetEllipseParameters(const VGTPEllipse* pellipse, VGTMathPoint* centre, VGTMathVector* normal,
+                                            double* firstRadius, double* secondRadius,
+                                            VGTMathDirection* firstDirection, VGTMathDirection* secondDirection);
+  // Whether the curve, within its current limits, is straight: the
+  // modeler's affine support of it is a line (to the factory's resolution);
+  // the line goes to `line` when given. 0 for a null or removed curve, for
+  // a curve of no length (its support is a point) and when the modeler
+  // raises an error (caught and dropped).
+  static unsigned char IsLinear(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTMathLine* line);
+  // The type code of the curve's mathematical form (VGTCurve::
+  // CreateMathCurve): VGTLineType, VGTCircleType, VGTEllipseType or
+  // VGTNurbsCurveType; a p-curve answers the form of its 2-D curve in the
+  // parameter plane. 0 for a null or removed curve and one without form.
+  static unsigned int MathCurveType(const VGTCurve* curve);
+  // Always 0: the spline's degree, pole count, knots, multiplicities,
+  // rational flag, poles and tolerance are not read nor written.
+  static unsigned char CurveIsSpline(VGTEdgeCurve* edgeCurve, int* degree, int* poleCount, double** knots,
+                                     int** multiplicities, bool* isRational, VGTMathSetOfPoints& poles,
+                                     double tolerance);
+  // Whether the curve is an ellipse or an arc of one, from what the
+  // modeler knows of it: an ellipse gives its own data (centre and
+  // directions from its plane); an edge curve whose reference curve is an
+  // ellipse gives that ellipse's data with the angles of the edge's ends on
+  // it; else the first p-ellipse among the edge curve's p-curves, a p-curve
+  // itself or a p-curve the curve is built on answers as CurveIsAnEllipse
+  // (no start vector). Lines and circles give 0, as do curves of no length.
+  // `tolerance` is not used.
+  static unsigned char CurveIsElliptical(const VGTCurve* curve, VGTMathPoint* centre, VGTMathVector* normal,
+                                         double* firstRadius, double* secondRadius,
+                                         VGTMathDirection* firstDirection, VGTMathDirection* secondDirection,
+                                         double* startAngle, double* endAngle, double tolerance);
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "VGTListPtrVGTBody.h"
 #include "VGTMathLine.h"
+#include "VGTMathOBB.h"
 #include "VGTMathPoint.h"
 #include "VGTMathPointf.h"
 #include "VGTMathVector.h"
@@ -14,9 +15,10 @@ class RZQMoGeometryUtilities
 {
 public:
   // Throws the bodies away: each body listed (once, however often it is
-  // listed) is removed from its own factory with flag 0, so that the
-  // domains, cells and geometry that other bodies hold stay. Null entries
-  // are passed over; the list is emptied.
+  // listed) is removed from its own factory with flag 0, with the domains
+  // and cells that nothing else uses; the domains, cells and geometry that
+  // other bodies hold stay. Null entries are passed over; the list is
+  // emptied.
   static void RemoveBodies(VGTListPtrVGTBody& bodies);
 
   // The n-th field (counted from 1) of `text` cut at `separator`.
@@ -115,6 +117,22 @@ public:
   // first; the search stops at the first one within the length tolerance.
   // An empty list gives `point` itself.
   static VGTMathPoint GetNearestPoint(const VGTMathPoint& point, const VGTListValVGTMathPoint& list);
+
+  // ---- Optimal oriented bounding box
+  //
+  // A small oriented box of the n points: the frame of three rotation
+  // angles whose box of the points has the least volume (each extent
+  // counted as at least 0.001 while searching, so that flat and linear sets
+  // still compare), found by the modeler's minimiser from several start
+  // angles, the first of them (0, 0, 0). The frame is written into
+  // axes[0..2] (unit vectors, a direct frame); the box has those axes, the
+  // points' half extents along them and its centre in model coordinates.
+  // The points are read, never copied or changed.
+  // A single point, or points that no rotation changes, gives the frame of
+  // the angles (0, 0, 0): axes (0, 0, 1), (1, 0, 0), (0, 1, 0). No points
+  // (n < 1 or null points) gives that frame and a box of no extent at the
+  // origin. Null axes give the default box and nothing is written.
+  static VGTMathOBB ComputeOptimalOBB(VGTMathVector* axes, const VGTMathPoint* points, int n);
 };
 
 #endif

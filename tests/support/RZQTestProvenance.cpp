@@ -5,7 +5,12 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
@@ -15,7 +20,9 @@
 
 #include "VGTBody.h"
 #include "VGTCell.h"
+#include "VGTMathTransformation.h"
 #include "VGTOCCTBridge.h"
+#include "VGTOCCTConvert.hxx"
 
 namespace
 {
@@ -57,6 +64,15 @@ std::vector<gp_Pnt> SamplePoints(const TopoDS_Shape& shape)
   case TopAbs_VERTEX:
     points.push_back(BRep_Tool::Pnt(TopoDS::Vertex(shape)));
     break;
+  case TopAbs_SOLID:
+  {
+    for (TopExp_Explorer it(shape, TopAbs_VERTEX); it.More(); it.Next())
+      points.push_back(BRep_Tool::Pnt(TopoDS::Vertex(it.Current())));
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    points.push_back(properties.CentreOfMass());
+    break;
+  }
   default:
     break;
   }
@@ -85,19 +101,35 @@ double DistanceTo(const gp_Pnt& point, const TopoDS_Shape& source)
   }
   case TopAbs_VERTEX:
     return point.Distance(BRep_Tool::Pnt(TopoDS::Vertex(source)));
+  case TopAbs_SOLID:
+  {
+    BRepClass3d_SolidClassifier classifier(source, point, 1e-7);
+    if (classifier.State() != TopAbs_OUT)
+      return 0.0;
+    BRepExtrema_DistShapeShape distance(source, BRepBuilderAPI_MakeVertex(point).Vertex());
+    return distance.IsDone() ? distance.Value() : -1.0;
+  }
   default:
     return -1.0;
   }
 }
 }  // namespace
 
-::testing::AssertionResult RZQTestLiesOn(VGTCell* cell, VGTCell* source, double tolerance)
+namespace
+{
+// RZQTestLiesOn with the cell's sample points first moved by `back` (none:
+// as they are).
+::testing::AssertionResult LiesOn(VGTCell* cell, VGTCell* source, double tolerance,
+                                  const VGTMathTransformation* back)
 {
   if (!cell || !source)
     return ::testing::AssertionFailure() << "a null cell";
   const TopoDS_Shape shape = VGTShapeOf(cell);
   const TopoDS_Shape from = VGTShapeOf(source);
-  const std::vector<gp_Pnt> points = SamplePoints(shape);
+  std::vector<gp_Pnt> points = SamplePoints(shape);
+  if (back)
+    for (gp_Pnt& point : points)
+      point = VGTToOCCT(*back * VGTFromOCCT(point));
   if (points.empty() || from.IsNull())
     return ::testing::AssertionFailure() << "cell #" << cell->GetTag() << " or #" << source->GetTag()
                                          << " has no geometry to compare";
@@ -121,10 +153,24 @@ double DistanceTo(const gp_Pnt& point, const TopoDS_Shape& source)
                                          << where.Z() << ")";
   return ::testing::AssertionSuccess();
 }
+}  // namespace
+
+::testing::AssertionResult RZQTestLiesOn(VGTCell* cell, VGTCell* source, double tolerance)
+{
+  return LiesOn(cell, source, tolerance, nullptr);
+}
+
+::testing::AssertionResult RZQTestLiesOnMoved(VGTCell* image, VGTCell* source,
+                                              const VGTMathTransformation& transformation, double tolerance)
+{
+  const VGTMathTransformation back = transformation.GetInverse();
+  return LiesOn(image, source, tolerance, &back);
+}
 
 ::testing::AssertionResult RZQTestProvenanceHolds(const std::vector<VGTCell*>& sources,
                                                   const std::function<std::vector<VGTCell*>(VGTCell*)>& attributed,
-                                                  int atLeast, double tolerance)
+                                                  int atLeast, double tolerance,
+                                                  const VGTMathTransformation* transformation)
 {
   std::ostringstream wrong;
   int claims = 0;
@@ -133,7 +179,9 @@ double DistanceTo(const gp_Pnt& point, const TopoDS_Shape& source)
     for (VGTCell* cell : attributed(source))
     {
       ++claims;
-      const ::testing::AssertionResult lies = RZQTestLiesOn(cell, source, tolerance);
+      const ::testing::AssertionResult lies = transformation
+                                                ? RZQTestLiesOnMoved(cell, source, *transformation, tolerance)
+                                                : RZQTestLiesOn(cell, source, tolerance);
       if (!lies)
         wrong << "\n  " << lies.message();
     }

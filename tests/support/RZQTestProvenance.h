@@ -14,6 +14,7 @@
 #include <gp_Pnt.hxx>
 
 class VGTCell;
+class VGTMathTransformation;
 
 // Whether `cell` lies on the geometry of `source`: sample points of the cell
 // (a face: points inside it on a grid of its parameters; an edge: points
@@ -23,13 +24,25 @@ class VGTCell;
 // distance.
 ::testing::AssertionResult RZQTestLiesOn(VGTCell* cell, VGTCell* source, double tolerance = 0.001);
 
+// The variant for a transformation: whether `image` lies on the geometry of
+// `source` moved by `transformation` (each sample point of the image, moved
+// back by the inverse, is within `tolerance` of the source's geometry). A
+// volume is sampled at its vertices and its centre of mass, which must lie
+// in the source's solid or within `tolerance` of it. A copy that stayed in
+// place, or the image of another cell, fails.
+::testing::AssertionResult RZQTestLiesOnMoved(VGTCell* image, VGTCell* source,
+                                              const VGTMathTransformation& transformation,
+                                              double tolerance = 0.001);
+
 // For each source cell, every cell that `attributed` gives for it lies on it
 // (RZQTestLiesOn), and at least `atLeast` cells are attributed in all, so
-// that a tracker that records nothing does not pass. The failure lists every
-// wrong claim.
+// that a tracker that records nothing does not pass. With a transformation,
+// each claim is checked on the source moved by it (RZQTestLiesOnMoved). The
+// failure lists every wrong claim.
 ::testing::AssertionResult RZQTestProvenanceHolds(const std::vector<VGTCell*>& sources,
                                                   const std::function<std::vector<VGTCell*>(VGTCell*)>& attributed,
-                                                  int atLeast = 1, double tolerance = 0.001);
+                                                  int atLeast = 1, double tolerance = 0.001,
+                                                  const VGTMathTransformation* transformation = nullptr);
 
 class VGTBody;
 

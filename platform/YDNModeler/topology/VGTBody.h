@@ -10,6 +10,7 @@
 
 class VGTCell;
 class VGTDomain;
+class VGTMathBox;
 class VGTEdge;
 class VGTFace;
 class VGTShell;
@@ -98,6 +99,12 @@ class VGTBody : public VGTTopology
   // name and ignores a new one.
   VGTString GetName() const;
   void SetName(const VGTString& name);
+
+  // ---- Bounding box
+  // The smallest axis-aligned box of the body's geometry (its faces, edges
+  // and vertices, without their tolerances) into `box`. A removed body or
+  // a body without domains gives the empty box.
+  void GetBoundingBox(VGTMathBox& box) const;
 
   explicit VGTBody(VGTBodyImpl* impl);
 

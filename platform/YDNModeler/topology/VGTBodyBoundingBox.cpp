@@ -1,0 +1,25 @@
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+
+#include "VGTBody.h"
+#include "VGTMathBox.h"
+#include "VGTOCCTBridge.h"
+
+// The modeler's box query answered by OCCT's tight box: AddOptimal walks the
+// exact geometry (not a triangulation) and leaves the shapes' tolerances
+// out, so that a box of side 1 answers a box of side 1.
+void VGTBody::GetBoundingBox(VGTMathBox& box) const
+{
+  box.SetEmpty();
+  const TopoDS_Shape shape = VGTShapeOf(const_cast<VGTBody*>(this));
+  if (shape.IsNull())
+    return;
+  Bnd_Box occtBox;
+  BRepBndLib::AddOptimal(shape, occtBox, Standard_False, Standard_False);
+  if (occtBox.IsVoid())
+    return;
+  double xMin = 0.0, yMin = 0.0, zMin = 0.0, xMax = 0.0, yMax = 0.0, zMax = 0.0;
+  occtBox.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+  box.SetLow(VGTMathPoint(xMin, yMin, zMin));
+  box.SetHigh(VGTMathPoint(xMax, yMax, zMax));
+}
