@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <BRepBuilderAPI_MakePolygon.hxx>
-#include <gp_Pnt.hxx>
-
 #include "RZQMoCreateShellFromClosedWireTracker.h"
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
@@ -23,38 +20,24 @@
 #include "VGTPoint.h"
 #include "VGTYDNJournalItem.h"
 #include "VGTYDNJournalList.h"
-#include "VGTYDNTopShellFromClosedWire.h"
+#include "VGTZKTTopologicalAutomaticFill.h"
 
 namespace
 {
 using Q = RZQMoCreateShellFromClosedWireTracker::Qualifier_e;
 using Cells = std::vector<VGTCell*>;
 
-VGTListPtrVGTGeometry ToList(std::initializer_list<VGTGeometry*> objects)
-{
-  VGTListPtrVGTGeometry list;
-  for (VGTGeometry* object : objects)
-    list.Append(object);
-  return list;
-}
-
-// A closed rectangle wire 10 x 20 in z = 0 and the shell the operator makes
-// from it under a context with a journal.
+// A closed rectangle wire 10 x 20 in z = 0 and the shell that the automatic
+// fill makes from it under a context with a journal.
 class RZQMoCreateShellFromClosedWireTrackerTest : public ::testing::Test, protected RZQTestJournalledContext
 {
 protected:
   RZQMoCreateShellFromClosedWireTrackerTest()
   {
-    wire = VGTMakeBodyFromShape(factory, BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0),
-                                                                    gp_Pnt(10, 20, 0), gp_Pnt(0, 20, 0), Standard_True)
-                                           .Shape());
-    VGTYDNTopShellFromClosedWire* op = VGTYDNCreateTopShellFromClosedWire(factory, &context, wire);
-    if (op)
-    {
-      op->Run();
-      shell = op->GetResult();
-      op->Release();
-    }
+    wire = VGTMakeBodyFromShape(factory, RZQTestRectangleWire(10, 20));
+    shell = RZQTestRunOperator(VGTZKTCreateTopologicalAutomaticFill(factory, &context, RZQTestBodyList({wire}),
+                                                                    VGTListPtrVGTBody(),
+                                                                    VGTTopologicalFillBoundedByWires));
   }
 
   RZQTestFactory factory;
@@ -127,7 +110,7 @@ TEST_F(RZQMoCreateShellFromClosedWireTrackerTest, OnlyEdgesAndVerticesMadeFromEd
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    VGTYDNJournalItem* item = story->Report(VGTYDNJournal::Creation, ToList(c.firsts), ToList(c.lasts));
+    VGTYDNJournalItem* item = story->Report(VGTYDNJournal::Creation, RZQTestGeometryList(c.firsts), RZQTestGeometryList(c.lasts));
     EXPECT_EQ(tracker.OnCreation(item), c.answer);
     if (c.recorded)
     {

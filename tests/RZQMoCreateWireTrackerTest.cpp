@@ -32,14 +32,6 @@ namespace
 using Q = RZQMoCreateWireTracker::Qualifier_e;
 using Objects = std::vector<VGTGeometry*>;
 
-VGTListPtrVGTGeometry ToList(std::initializer_list<VGTGeometry*> objects)
-{
-  VGTListPtrVGTGeometry list;
-  for (VGTGeometry* object : objects)
-    list.Append(object);
-  return list;
-}
-
 // A line from the origin to (10, 0, 0) and the circle of radius 5 about
 // (10, 5, 0) in z = 0, whose quarter from (10, 0, 0) to (15, 5, 0) goes on
 // from the line's end; `wire` is the wire the operator makes of the two,
@@ -56,13 +48,7 @@ protected:
     const VGTCrvLimits limits[2] = {VGTCrvLimits(VGTCrvParam(0), VGTCrvParam(10)),
                                     VGTCrvLimits(VGTCrvParam(1.5 * VGTPI), VGTCrvParam(2.0 * VGTPI))};
     const short orientations[2] = {1, 1};
-    VGTYDNTopWire* op = VGTYDNCreateTopWire(factory, &context, 2, curves, limits, orientations);
-    if (op)
-    {
-      op->Run();
-      wire = op->GetResult();
-      op->Release();
-    }
+    wire = RZQTestRunOperator(VGTYDNCreateTopWire(factory, &context, 2, curves, limits, orientations));
   }
   Objects Children(int q, VGTGeometry* geometry, bool expected)
   {
@@ -129,7 +115,7 @@ TEST_F(RZQMoCreateWireTrackerTest, ACreationFromOneCurveAppendsEveryObjectAndOth
   VGTGeometry* point = factory->CreatePoint(0, 0, 0);
   RZQTestJournal story;
   const auto report = [&](std::initializer_list<VGTGeometry*> firsts, std::initializer_list<VGTGeometry*> lasts) {
-    return story->Report(VGTYDNJournal::Creation, ToList(firsts), ToList(lasts));
+    return story->Report(VGTYDNJournal::Creation, RZQTestGeometryList(firsts), RZQTestGeometryList(lasts));
   };
   const struct
   {

@@ -33,14 +33,6 @@ namespace
 using Q = RZQMoDraftTracker::Qualifier_e;
 using Cells = std::vector<VGTCell*>;
 
-VGTListPtrVGTGeometry ToList(std::initializer_list<VGTGeometry*> objects)
-{
-  VGTListPtrVGTGeometry list;
-  for (VGTGeometry* object : objects)
-    list.Append(object);
-  return list;
-}
-
 // The input A is the cube [0, 10]^3 and the result R the box [0, 10]^2 x
 // [0, 12] of cells of its own: the journals below tell made-up stories about
 // them. a and r are their faces in the body's order (x min, x max, y min,
@@ -58,7 +50,7 @@ protected:
   VGTYDNJournalItem* Report(VGTYDNJournal::Type type, std::initializer_list<VGTGeometry*> firsts,
                             std::initializer_list<VGTGeometry*> lasts)
   {
-    return journal->Report(type, ToList(firsts), ToList(lasts));
+    return journal->Report(type, RZQTestGeometryList(firsts), RZQTestGeometryList(lasts));
   }
   void Run() { tracker.Run(journal, input, result); }
   Cells Child(int q, VGTCell* cell)
@@ -204,7 +196,7 @@ TEST_F(RZQMoDraftTrackerTest, ARefusedRunKeepsTheStoryAndCopiesGoTheirOwnWay)
   Report(VGTYDNJournal::Deletion, {a[1]}, {});
   Run();
   RZQTestJournal other;
-  other->Report(VGTYDNJournal::Modification, ToList({a[5]}), ToList({r[5]}));
+  other->Report(VGTYDNJournal::Modification, RZQTestGeometryList({a[5]}), RZQTestGeometryList({r[5]}));
   const struct
   {
     const char* what;
@@ -294,15 +286,9 @@ protected:
     VGTListPtrVGTFace sides;
     for (int i : {0, 1, 2, 3})
       sides.Append(static_cast<VGTFace*>(faces[i]));
-    VGTYDNTopDraft* draft = VGTYDNCreateTopDraft(factory, &context, cube, sides, VGTMathVector(0, 0, 1),
-                                                 GetParam() * VGTPI / 180.0,
-                                                 VGTMathPlane(VGTMathPoint(0, 0, 0), VGTMathVector(0, 0, 1)));
-    if (draft)
-    {
-      draft->Run();
-      drafted = draft->GetResult();
-      draft->Release();
-    }
+    drafted = RZQTestRunOperator(VGTYDNCreateTopDraft(factory, &context, cube, sides, VGTMathVector(0, 0, 1),
+                                                      GetParam() * VGTPI / 180.0,
+                                                      VGTMathPlane(VGTMathPoint(0, 0, 0), VGTMathVector(0, 0, 1))));
     tracker.Run(journal, cube, drafted);
   }
   VGTCell* Modified(VGTCell* face)

@@ -23,14 +23,6 @@
 
 namespace
 {
-VGTListPtrVGTGeometry ToList(std::initializer_list<VGTGeometry*> objects)
-{
-  VGTListPtrVGTGeometry list;
-  for (VGTGeometry* object : objects)
-    list.Append(object);
-  return list;
-}
-
 // The plate 20 x 20 x 5 drilled through its middle by a hole of radius 2
 // under a context with a journal.
 class RZQMoHoleTrackerTest : public ::testing::Test, protected RZQTestJournalledContext
@@ -39,14 +31,8 @@ protected:
   RZQMoHoleTrackerTest()
   {
     plate = VGTMakeBodyFromShape(factory, RZQTestCuboid(0, 0, 0, 20, 20, 5));
-    VGTYDNTopHole* hole =
-      VGTYDNCreateTopHole(factory, &context, plate, VGTMathPoint(10, 10, 0), VGTMathVector(0, 0, 1), 2.0);
-    if (hole)
-    {
-      hole->Run();
-      drilled = hole->GetResult();
-      hole->Release();
-    }
+    drilled = RZQTestRunOperator(
+      VGTYDNCreateTopHole(factory, &context, plate, VGTMathPoint(10, 10, 0), VGTMathVector(0, 0, 1), 2.0));
   }
 
   RZQTestFactory factory;
@@ -122,7 +108,7 @@ TEST_F(RZQMoHoleTrackerTest, ACreationIsAcceptedForOneFaceFromNothingOrFromACell
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(tracker.OnCreation(story->Report(VGTYDNJournal::Creation, ToList(c.firsts), ToList(c.lasts))),
+    EXPECT_EQ(tracker.OnCreation(story->Report(VGTYDNJournal::Creation, RZQTestGeometryList(c.firsts), RZQTestGeometryList(c.lasts))),
               c.answer);
   }
   EXPECT_EQ(tracker.OnCreation(nullptr), 0);

@@ -30,14 +30,6 @@ namespace
 using Q = RZQMoOffsetTracker::Qualifier_e;
 using Cells = std::vector<VGTCell*>;
 
-VGTListPtrVGTGeometry ToList(std::initializer_list<VGTGeometry*> objects)
-{
-  VGTListPtrVGTGeometry list;
-  for (VGTGeometry* object : objects)
-    list.Append(object);
-  return list;
-}
-
 // The input A is the cube [0, 10]^3 and the result R the cube [-1, 11]^3 of
 // cells of its own, with their faces a, r, edges ae, re and vertices av.
 class RZQMoOffsetTrackerTest : public ::testing::Test
@@ -56,7 +48,7 @@ protected:
   VGTYDNJournalItem* Report(VGTYDNJournal::Type type, std::initializer_list<VGTGeometry*> firsts,
                             std::initializer_list<VGTGeometry*> lasts)
   {
-    return journal->Report(type, ToList(firsts), ToList(lasts));
+    return journal->Report(type, RZQTestGeometryList(firsts), RZQTestGeometryList(lasts));
   }
   void Run() { tracker.Run(journal, input, result); }
 
@@ -167,11 +159,7 @@ TEST(RZQMoOffsetTrackerOnAnOffsetTest, EachFaceBecomesItsParallelFaceAndTheJoins
   RZQTestFactory factory;
   RZQTestJournalledContext journalled;
   VGTBody* cube = VGTMakeBodyFromShape(factory, RZQTestCuboid(0, 0, 0, 10, 10, 10));
-  VGTYDNTopOffset* offset = VGTYDNCreateTopOffset(factory, &journalled.context, cube, 1.0);
-  ASSERT_NE(offset, nullptr);
-  offset->Run();
-  VGTBody* grown = offset->GetResult();
-  offset->Release();
+  VGTBody* grown = RZQTestRunOperator(VGTYDNCreateTopOffset(factory, &journalled.context, cube, 1.0));
   ASSERT_NE(grown, nullptr);
   RZQMoOffsetTracker tracker;
   tracker.Run(journalled.journal, cube, grown);

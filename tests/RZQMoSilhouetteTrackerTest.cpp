@@ -30,14 +30,6 @@ namespace
 {
 using Objects = std::vector<VGTGeometry*>;
 
-VGTListPtrVGTGeometry ToList(std::initializer_list<VGTGeometry*> objects)
-{
-  VGTListPtrVGTGeometry list;
-  for (VGTGeometry* object : objects)
-    list.Append(object);
-  return list;
-}
-
 Objects EdgesOf(RZQMoSilhouetteTracker& tracker)
 {
   const VGTListPtrVGTGeometry& edges = tracker.GetSilhouetteEdges();
@@ -55,11 +47,7 @@ protected:
     if (!lines)
       return nullptr;
     lines->SetHiddenOutlines();
-    VGTBody* outline = nullptr;
-    lines->Run();
-    outline = lines->GetResult();
-    lines->Release();
-    return outline;
+    return RZQTestRunOperator(lines);
   }
 
   RZQTestFactory factory;
@@ -171,7 +159,7 @@ TEST_F(RZQMoSilhouetteTrackerTest, ItemsAddTheirEdgeOnlyFromOneObject)
   {
     SCOPED_TRACE(c.what);
     RZQMoSilhouetteTracker fresh(box, nullptr);
-    VGTYDNJournalItem* item = story->Report(c.type, ToList(c.firsts), ToList(c.lasts));
+    VGTYDNJournalItem* item = story->Report(c.type, RZQTestGeometryList(c.firsts), RZQTestGeometryList(c.lasts));
     unsigned char answer = c.type == VGTYDNJournal::Creation       ? fresh.OnCreation(item)
                            : c.type == VGTYDNJournal::Modification ? fresh.OnModification(item)
                                                                    : fresh.OnSubdivision(item);

@@ -1,7 +1,7 @@
 // The feature operators whose journals the trackers read, on real solids:
-// the draft, the offset, the hole, the shell from a closed wire and the
-// reflect line at a right angle; their results, what their journals tell
-// of each input cell, and what they refuse.
+// the draft, the offset, the hole and the reflect line at a right angle;
+// their results, what their journals tell of each input cell, and what they
+// refuse.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <GProp_GProps.hxx>
 #include <gp_Pnt.hxx>
@@ -32,7 +31,6 @@
 #include "VGTYDNTopHole.h"
 #include "VGTYDNTopOffset.h"
 #include "VGTYDNTopReflectLine.h"
-#include "VGTYDNTopShellFromClosedWire.h"
 
 namespace
 {
@@ -78,24 +76,6 @@ std::vector<VGTGeometry*> MadeFrom(VGTYDNJournalList* journal, VGTCell* cell)
   return std::vector<VGTGeometry*>(first.begin(), first.end());
 }
 
-// Runs the operator (null: nothing) and gives back its reference: its
-// result, or null when the run raised a modeler error, whose kind goes to
-// `error` when given.
-VGTBody* RunOperator(VGTYDNOperator* op, std::string* error = nullptr)
-{
-  if (!op)
-    return nullptr;
-  VGTBody* result = nullptr;
-  const std::string kind = RZQTestModelerErrorKind([&] {
-    op->Run();
-    result = op->GetResult();
-  });
-  if (error)
-    *error = kind;
-  op->Release();
-  return result;
-}
-
 VGTListPtrVGTFace FacesAt(const Cells& faces, std::initializer_list<int> positions)
 {
   VGTListPtrVGTFace list;
@@ -113,7 +93,7 @@ protected:
   // about z = 0.
   VGTBody* Draft(double degrees, VGTTopData* under, std::string* error = nullptr)
   {
-    return RunOperator(VGTYDNCreateTopDraft(factory, under, cube, FacesAt(RZQTestCellsOf(cube, 2), {0, 1, 2, 3}),
+    return RZQTestRunOperator(VGTYDNCreateTopDraft(factory, under, cube, FacesAt(RZQTestCellsOf(cube, 2), {0, 1, 2, 3}),
                                                    VGTMathVector(0, 0, 1), degrees * VGTPI / 180.0,
                                                    VGTMathPlane(VGTMathPoint(0, 0, 0), VGTMathVector(0, 0, 1))),
                               error);
@@ -169,7 +149,7 @@ TEST_F(FeatureOperatorsTest, ADraftOfTheFourSidesMakesAFrustumAndModifiesEveryCe
 
 TEST_F(FeatureOperatorsTest, AnOffsetModifiesEachFaceAndCreatesTheJoinsFromEdgesAndVertices)
 {
-  VGTBody* grown = RunOperator(VGTYDNCreateTopOffset(factory, &context, cube, 1.0));
+  VGTBody* grown = RZQTestRunOperator(VGTYDNCreateTopOffset(factory, &context, cube, 1.0));
   ASSERT_NE(grown, nullptr);
   // The cube, a slab of 1 on each face, a quarter cylinder along each edge
   // and an eighth of a sphere at each vertex.
@@ -209,7 +189,7 @@ TEST_F(FeatureOperatorsTest, AHoleThroughAPlateCreatesItsWallFromNothing)
 {
   VGTBody* plate = VGTMakeBodyFromShape(factory, RZQTestCuboid(0, 0, 0, 20, 20, 5));
   const Cells sides = RZQTestCellsOf(plate, 2);
-  VGTBody* drilled = RunOperator(
+  VGTBody* drilled = RZQTestRunOperator(
     VGTYDNCreateTopHole(factory, &context, plate, VGTMathPoint(10, 10, 0), VGTMathVector(0, 0, 1), 2.0));
   ASSERT_NE(drilled, nullptr);
   const Cells faces = RZQTestCellsOf(drilled, 2);
@@ -238,46 +218,11 @@ TEST_F(FeatureOperatorsTest, AHoleThroughAPlateCreatesItsWallFromNothing)
   EXPECT_EQ("", RZQTestCheckJournalAccounts(journal, {plate}, drilled));
 
   std::string error;
-  EXPECT_EQ(RunOperator(VGTYDNCreateTopHole(factory, &context, plate, VGTMathPoint(50, 50, 0),
+  EXPECT_EQ(RZQTestRunOperator(VGTYDNCreateTopHole(factory, &context, plate, VGTMathPoint(50, 50, 0),
                                                    VGTMathVector(0, 0, 1), 2.0),
                                &error),
             nullptr);
   EXPECT_EQ(error, "VGTOperatorError") << "an axis that misses the plate";
-}
-
-TEST_F(FeatureOperatorsTest, AShellFromAClosedWireCreatesEachEdgeAndVertexFromItsWireCell)
-{
-  VGTBody* wire = VGTMakeBodyFromShape(
-    factory, BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 20, 0), gp_Pnt(0, 20, 0),
-                                        Standard_True)
-               .Shape());
-  VGTBody* shell = RunOperator(VGTYDNCreateTopShellFromClosedWire(factory, &context, wire));
-  ASSERT_NE(shell, nullptr);
-  const Cells faces = RZQTestCellsOf(shell, 2);
-  ASSERT_EQ(faces.size(), 1u);
-  EXPECT_NEAR(RZQTestProperties(faces[0], 2).Mass(), 200.0, 1e-9);
-  for (int dimension : {1, 0})
-  {
-    const Cells made = RZQTestCellsOf(shell, dimension);
-    EXPECT_EQ(made.size(), 4u);
-    for (VGTCell* cell : made)
-    {
-      EXPECT_FALSE(wire->Contains(cell)) << "the shell's cells are its own";
-      const std::vector<VGTGeometry*> from = MadeFrom(journal, cell);
-      ASSERT_EQ(from.size(), 1u);
-      ASSERT_NE(AsCell(from[0]), nullptr);
-      EXPECT_TRUE(wire->Contains(AsCell(from[0])));
-      EXPECT_TRUE(RZQTestLiesOn(cell, AsCell(from[0])));
-      EXPECT_TRUE(RZQTestLiesOn(AsCell(from[0]), cell));
-    }
-  }
-  EXPECT_EQ(MadeFrom(journal, faces[0]).size(), 4u) << "the face from the four wire edges";
-  EXPECT_EQ("", RZQTestCheckJournalAccounts(journal, {wire}, shell));
-
-  std::string error;
-  VGTBody* open = VGTMakeBodyFromShape(factory, RZQTestOpenWire());
-  EXPECT_EQ(RunOperator(VGTYDNCreateTopShellFromClosedWire(factory, &context, open), &error), nullptr);
-  EXPECT_EQ(error, "VGTOperatorError");
 }
 
 TEST_F(FeatureOperatorsTest, TheOutlineOfASphereAlongZIsItsEquatorCreatedFromItsFace)
@@ -287,7 +232,7 @@ TEST_F(FeatureOperatorsTest, TheOutlineOfASphereAlongZIsItsEquatorCreatedFromIts
     VGTYDNCreateTopReflectLine(factory, sphere, VGTMathVector(0, 0, 1), VGTPIBY2, &context);
   ASSERT_NE(lines, nullptr);
   lines->SetHiddenOutlines();
-  VGTBody* outline = RunOperator(lines);
+  VGTBody* outline = RZQTestRunOperator(lines);
   ASSERT_NE(outline, nullptr);
   const Cells edges = RZQTestCellsOf(outline, 1);
   ASSERT_FALSE(edges.empty());
@@ -329,7 +274,6 @@ TEST_F(FeatureOperatorsTest, TheCreationFunctionsRefuseWhatTheyCannotRun)
   EXPECT_FALSE(VGTYDNCreateTopOffset(factory, &context, cube, INFINITY));
   EXPECT_FALSE(VGTYDNCreateTopHole(factory, &context, cube, VGTMathPoint(), z, 0.0));
   EXPECT_FALSE(VGTYDNCreateTopHole(factory, &context, cube, VGTMathPoint(), VGTMathVector(), 1.0));
-  EXPECT_FALSE(VGTYDNCreateTopShellFromClosedWire(factory, &context, nullptr));
   EXPECT_FALSE(VGTYDNCreateTopReflectLine(factory, cube, z, VGTPIBY2 / 2.0, &context)) << "only a right angle";
   EXPECT_FALSE(VGTYDNCreateTopReflectLine(factory, cube, VGTMathVector(), VGTPIBY2, &context));
   EXPECT_FALSE(VGTYDNCreateTopReflectLine(nullptr, cube, z, VGTPIBY2, &context));
@@ -337,7 +281,7 @@ TEST_F(FeatureOperatorsTest, TheCreationFunctionsRefuseWhatTheyCannotRun)
   // A face of another body is no face to draft.
   VGTBody* other = VGTMakeBodyFromShape(factory, RZQTestCuboid(20, 0, 0, 30, 10, 10));
   std::string error;
-  EXPECT_EQ(RunOperator(VGTYDNCreateTopDraft(factory, &context, cube, FacesAt(RZQTestCellsOf(other, 2), {0}),
+  EXPECT_EQ(RZQTestRunOperator(VGTYDNCreateTopDraft(factory, &context, cube, FacesAt(RZQTestCellsOf(other, 2), {0}),
                                                     z, small, neutral),
                                &error),
             nullptr);

@@ -4,7 +4,6 @@
 #include "VGTGeometricType.h"
 #include "VGTYDNJournalItem.h"
 
-using namespace RZQMoFeatureTrackerMaps;
 
 namespace
 {
@@ -12,7 +11,7 @@ namespace
 // null otherwise.
 VGTCell* EdgeOrVertexOf(VGTGeometry* object)
 {
-  VGTCell* cell = CellOf(object);
+  VGTCell* cell = RZQMoAsCell(object);
   return cell && !cell->IsATypeOf(VGTFaceType) ? cell : nullptr;
 }
 }  // namespace
@@ -55,5 +54,5 @@ unsigned char RZQMoCreateShellFromClosedWireTracker::OnCreation(VGTYDNJournalIte
 
 VGTCell* RZQMoCreateShellFromClosedWireTracker::GetChild(Qualifier_e q, VGTCell* cell)
 {
-  return q == Created ? ValueOf(m_map, cell) : nullptr;
+  return q == Created ? RZQMoValueOf(m_map, cell) : nullptr;
 }

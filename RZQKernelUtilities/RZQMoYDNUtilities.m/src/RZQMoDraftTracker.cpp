@@ -7,7 +7,6 @@
 #include "VGTYDNJournalItem.h"
 #include "VGTYDNJournalList.h"
 
-using namespace RZQMoFeatureTrackerMaps;
 
 RZQMoDraftTracker::RZQMoDraftTracker() = default;
 RZQMoDraftTracker::RZQMoDraftTracker(const RZQMoDraftTracker& other) = default;
@@ -28,11 +27,11 @@ void RZQMoDraftTracker::Clear()
   m_deleted.RemoveAll();
 }
 
-unsigned char RZQMoDraftTracker::OnCreation(VGTYDNJournalItem* item) { return RecordOneToOne(item, m_created); }
+unsigned char RZQMoDraftTracker::OnCreation(VGTYDNJournalItem* item) { return RZQMoRecordOneToOne(item, m_created); }
 
 unsigned char RZQMoDraftTracker::OnModification(VGTYDNJournalItem* item)
 {
-  return RecordOneToOne(item, m_modified);
+  return RZQMoRecordOneToOne(item, m_modified);
 }
 
 unsigned char RZQMoDraftTracker::OnSubdivision(VGTYDNJournalItem* item)
@@ -42,12 +41,12 @@ unsigned char RZQMoDraftTracker::OnSubdivision(VGTYDNJournalItem* item)
   const VGTListPtrVGTGeometry& first = item->GetFirstObjs();
   if (first.Size() != 1)
     return 1;
-  VGTCell* parent = CellOf(first[1]);
+  VGTCell* parent = RZQMoAsCell(first[1]);
   if (!parent)
     return 0;
   VGTListPtrVGTCell& pieces = m_subdivided[parent];
   for (VGTGeometry* object : item->GetLastObjs())
-    if (VGTCell* piece = CellOf(object))
+    if (VGTCell* piece = RZQMoAsCell(object))
       pieces.Append(piece);
   return 1;
 }
@@ -57,7 +56,7 @@ unsigned char RZQMoDraftTracker::OnDeletion(VGTYDNJournalItem* item)
   if (!item)
     return 0;
   for (VGTGeometry* object : item->GetFirstObjs())
-    if (VGTCell* cell = CellOf(object))
+    if (VGTCell* cell = RZQMoAsCell(object))
       m_deleted.Append(cell);
   return 1;
 }
@@ -83,14 +82,14 @@ RZQMoDraftTracker::CellListMap* RZQMoDraftTracker::GetCellListMap(Qualifier_e q)
 void RZQMoDraftTracker::GetChild(Qualifier_e q, VGTCell* cell, VGTListPtrVGTCell& out)
 {
   if (CellMap* map = GetMap(q))
-    if (VGTCell* child = ValueOf(*map, cell))
+    if (VGTCell* child = RZQMoValueOf(*map, cell))
       out.Append(child);
 }
 
 void RZQMoDraftTracker::GetParent(Qualifier_e q, VGTCell* cell, VGTListPtrVGTCell& out)
 {
   if (CellMap* map = GetMap(q))
-    if (VGTCell* parent = FirstKeyOf(*map, cell))
+    if (VGTCell* parent = RZQMoFirstKeyOf(*map, cell))
       out.Append(parent);
 }
 
@@ -107,5 +106,5 @@ bool RZQMoDraftTracker::AutoTest(const VGTUnicodeString& directory)
 bool RZQMoDraftTracker::AutoTest(VGTYDNJournalList* journal, VGTBody* original, VGTBody* result,
                                  const VGTUnicodeString& directory)
 {
-  return RunAndSelfTest<RZQMoDraftTracker>(journal, original, result, directory);
+  return RZQMoRunAndSelfTest<RZQMoDraftTracker>(journal, original, result, directory);
 }

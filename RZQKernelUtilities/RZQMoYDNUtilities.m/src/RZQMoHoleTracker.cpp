@@ -4,7 +4,6 @@
 #include "VGTGeometricType.h"
 #include "VGTYDNJournalItem.h"
 
-using namespace RZQMoFeatureTrackerMaps;
 
 RZQMoHoleTracker::RZQMoHoleTracker() = default;
 RZQMoHoleTracker::RZQMoHoleTracker(const RZQMoHoleTracker& other) = default;
@@ -30,5 +29,5 @@ unsigned char RZQMoHoleTracker::OnCreation(VGTYDNJournalItem* item)
   const VGTListPtrVGTGeometry& last = item->GetLastObjs();
   if (last.Size() != 1 || !last[1] || !last[1]->IsATypeOf(VGTFaceType))
     return 0;
-  return first.Size() == 0 || CellOf(first[1]) ? 1 : 0;
+  return first.Size() == 0 || RZQMoAsCell(first[1]) ? 1 : 0;
 }

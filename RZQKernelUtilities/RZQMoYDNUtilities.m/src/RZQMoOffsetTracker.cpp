@@ -7,7 +7,6 @@
 #include "VGTYDNJournalItem.h"
 #include "VGTYDNJournalList.h"
 
-using namespace RZQMoFeatureTrackerMaps;
 
 RZQMoOffsetTracker::RZQMoOffsetTracker() = default;
 RZQMoOffsetTracker::RZQMoOffsetTracker(const RZQMoOffsetTracker& other) = default;
@@ -38,8 +37,8 @@ unsigned char RZQMoOffsetTracker::OnCreation(VGTYDNJournalItem* item)
   {
     if (!child || !first)
       return 0;
-    VGTCell* from = CellOf(first);
-    VGTCell* to = CellOf(child);
+    VGTCell* from = RZQMoAsCell(first);
+    VGTCell* to = RZQMoAsCell(child);
     if (!from || !to)
       continue;
     const bool edgeFromVertexOrEdge =
@@ -53,7 +52,7 @@ unsigned char RZQMoOffsetTracker::OnCreation(VGTYDNJournalItem* item)
 
 unsigned char RZQMoOffsetTracker::OnModification(VGTYDNJournalItem* item)
 {
-  return RecordOneToOne(item, m_modified);
+  return RZQMoRecordOneToOne(item, m_modified);
 }
 
 RZQMoOffsetTracker::CellMap* RZQMoOffsetTracker::GetMap(Qualifier_e q)
@@ -72,13 +71,13 @@ RZQMoOffsetTracker::CellMap* RZQMoOffsetTracker::GetMap(Qualifier_e q)
 VGTCell* RZQMoOffsetTracker::GetChild(Qualifier_e q, VGTCell* cell)
 {
   CellMap* map = GetMap(q);
-  return map ? ValueOf(*map, cell) : nullptr;
+  return map ? RZQMoValueOf(*map, cell) : nullptr;
 }
 
 VGTCell* RZQMoOffsetTracker::GetParent(Qualifier_e q, VGTCell* cell)
 {
   CellMap* map = GetMap(q);
-  return map ? FirstKeyOf(*map, cell) : nullptr;
+  return map ? RZQMoFirstKeyOf(*map, cell) : nullptr;
 }
 
 bool RZQMoOffsetTracker::AutoTest(const VGTUnicodeString& directory)
@@ -116,5 +115,5 @@ bool RZQMoOffsetTracker::AutoTest(const VGTUnicodeString& directory)
 bool RZQMoOffsetTracker::AutoTest(VGTYDNJournalList* journal, VGTBody* original, VGTBody* result,
                                   const VGTUnicodeString& directory)
 {
-  return RunAndSelfTest<RZQMoOffsetTracker>(journal, original, result, directory);
+  return RZQMoRunAndSelfTest<RZQMoOffsetTracker>(journal, original, result, directory);
 }

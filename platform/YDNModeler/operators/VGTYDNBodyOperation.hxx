@@ -2,7 +2,7 @@
 #define VGTYDNBodyOperation_HXX
 
 // Platform-internal: what the operators on one body (draft, offset, hole,
-// reflect line, shell from a closed wire) share: the check of their input
+// reflect line) share: the check of their input
 // body, and the reading of a cell's image in OCCT's result.
 
 #include <BRepTools_History.hxx>
