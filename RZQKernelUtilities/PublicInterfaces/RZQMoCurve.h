@@ -12,6 +12,7 @@
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
 #include "VGTRawColldouble.h"
+#include "VGTRawCollint.h"
 #include "VGTSurLimits.h"
 
 class VGTBody;
@@ -19,6 +20,8 @@ class VGTEdgeCurve;
 class VGTFace;
 class VGTMathLine;
 class VGTMathSetOfPoints;
+class VGTMathSetOfVectors;
+class VGTNurbsCurve;
 class VGTPCurve;
 class VGTPEllipse;
 class VGTSoftwareConfiguration;
@@ -354,6 +357,89 @@ public:
                                          double* firstRadius, double* secondRadius,
                                          VGTMathDirection* firstDirection, VGTMathDirection* secondDirection,
                                          double* startAngle, double* endAngle, double tolerance);
+
+  // ---- NURBS interpolation and editing.
+  //
+  // The curves made are new NURBS curves in the factory given (the
+  // interpolation) or in the input curve's factory (the editing), owned by
+  // the caller. Status values are 0 for success and 0x80004005 for failure.
+  // Modeler errors are caught and dropped: the call then fails.
+
+  // The NURBS curve through the points (indexed from 0), by the modeler's
+  // quintic interpolation: at parameters[i] when parameters are given (one
+  // per point, increasing), else at the chord lengths. First derivatives
+  // are imposed at point index firstDerivativeIndices[i + 1] for vector i;
+  // second derivatives likewise, each only at a point with exactly one
+  // first derivative; with `curvature` set, the second set holds curvature
+  // vectors, from which the second derivatives are made. With parameters
+  // given, a derivative whose flag (firstDerivativeFlag,
+  // secondDerivativeFlag) is false is taken for a direction and scaled to
+  // the parameters' speed; with the flag set it is imposed as given.
+  // Closed: at least 4 points whose first and last lie within the
+  // factory's resolution (they are taken at their midpoint; the caller's
+  // set stays as it is); the curve is periodic. Returns 0 with `curve` set,
+  // or 0x80004005 with `curve` null: for a null configuration or factory,
+  // fewer than 2 points, counts of derivatives and indices that differ, an
+  // index outside the points, a second derivative without a first one at
+  // its point, and when the interpolation cannot be made. Input errors are
+  // reported by soft assertions; nothing is left in the factory on failure.
+  static long CreateInterpolatingNurbsCurve(VGTSoftwareConfiguration* config, VGTGeoFactory* factory,
+                                            const VGTMathSetOfPoints& points, bool closed, const double* parameters,
+                                            const VGTMathSetOfVectors& firstDerivatives,
+                                            const VGTRawCollint& firstDerivativeIndices, bool firstDerivativeFlag,
+                                            bool curvature, const VGTMathSetOfVectors& secondDerivatives,
+                                            const VGTRawCollint& secondDerivativeIndices, bool secondDerivativeFlag,
+                                            VGTCurve*& curve);
+
+  // The editing functions take NURBS curves only (another kind is reported
+  // by a soft assertion and fails) that lie in a factory; parameters are
+  // the curve's own and must lie within its current limits.
+
+  // The piece of the curve from w1 to w2 (LengthTol the length tolerance,
+  // low and high the current limits). On a closed curve both lie within
+  // [low, high] and w1 may exceed w2 (the piece then runs across the
+  // closing point). On an open curve w1 < w2 - LengthTol, with w1 and w2
+  // within LengthTol of [low, high] (then cut to it). The curve itself when
+  // [w1, w2] is [low, high] within LengthTol; null on failure.
+  static VGTCurve* ExtractNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, double w1, double w2);
+  // The curve in two pieces: an open curve at w1 (strictly inside
+  // [low + LengthTol, high - LengthTol]; w2 is not used) into [low, w1] and
+  // [w1, high]; a closed curve at w1 and *w2 (both in [low, high]) into
+  // [w1, w2] and [w2, w1] across the closing point. Returns 0 with both
+  // pieces, new curves; 0x80004005 with both null, nothing left in the
+  // factory, for bad input, a closed curve without w2, or when a piece
+  // cannot be made or would be the curve itself.
+  static long SplitNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, double w1, const double* w2,
+                              VGTCurve*& piece1, VGTCurve*& piece2);
+  // The same at the parameters of the points' projections on the curve
+  // (p2 for a closed curve only); fails when a point has no projection.
+  static long SplitNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTMathPoint& p1,
+                              const VGTMathPoint* p2, VGTCurve*& piece1, VGTCurve*& piece2);
+  // The curve within its current limits run the other way, as a new curve;
+  // null on failure.
+  static VGTCurve* ReverseNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve);
+  // The curves of the list (NURBS curves, each starting where the previous
+  // one ends within the factory's resolution) joined into one new NURBS
+  // curve; a curve whose flag (flags[i] for curves[i], both from 1) is -1
+  // is reversed first. At each knot of the joined curve the multiplicity is
+  // lowered one at a time while a lowering moves the curve by less than the
+  // factory's resolution. Null for a null factory, a curve that is missing
+  // or cannot be reversed, curves that do not meet. Only the joined curve
+  // stays in the factory: the reversed copies and the steps of the knot
+  // removal are removed again.
+  static VGTCurve* JoinCurves(VGTGeoFactory* factory, VGTSoftwareConfiguration* config, VGTListPtrVGTCurve& curves,
+                              VGTRawCollint& flags);
+  // The NURBS curve refitted, within its current limits, as a C2 spline
+  // within the factory's resolution of it. The curve itself when it is not
+  // a NURBS curve, lies in no factory, or cannot be refitted; null only for
+  // null.
+  static VGTCurve* MakeSplineC2(VGTCurve* curve);
+  // The curve (any kind) refitted as a C2 spline within `tolerance` (the
+  // factory's resolution when not positive), sampled at `count` points per
+  // span, the fit parameterised as the curve (`curveParameters` true) or by
+  // chord length. Null for null, a curve in no factory, and when no fit is
+  // found.
+  static VGTNurbsCurve* MakeSplineC2WithOptions(VGTCurve* curve, bool curveParameters, int count, double tolerance);
 };
 
 #endif

@@ -12,8 +12,11 @@
 
 #include "RZQTestTopology.h"
 #include "VGTBody.h"
+#include "VGTCurve.h"
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
+#include "VGTGeoFactory.h"
+#include "VGTGeometricType.h"
 #include "VGTOCCTBridge.h"
 #include "VGTPCurve.h"
 #include "VGTSurface.h"
@@ -70,4 +73,21 @@ TopoDS_Shape RZQTestCylinderCutByTiltedPlane()
   const TopoDS_Face plane = BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(-1, 0, 1))).Face();
   const TopoDS_Shape above = BRepPrimAPI_MakeHalfSpace(plane, gp_Pnt(-10, 0, 10)).Solid();
   return BRepAlgoAPI_Cut(cylinder, above).Shape();
+}
+
+void RZQTestCurves::LimitsOf(const VGTCurve* curve, double& low, double& high)
+{
+  VGTCrvLimits limits;
+  curve->GetLimits(limits);
+  low = limits.GetLow().GetParam();
+  high = limits.GetHigh().GetParam();
+}
+
+int RZQTestCurves::CurveAndPointCount(VGTGeoFactory* factory)
+{
+  int count = 0;
+  for (unsigned int type : {VGTCurveType, VGTPointType})
+    for (VGTIYDNObject* object = factory->Next(nullptr, type); object; object = factory->Next(object, type))
+      ++count;
+  return count;
 }

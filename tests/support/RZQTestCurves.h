@@ -43,4 +43,16 @@ VGTEdgeCurve* RZQTestCurveOfEdge(VGTGeoFactory* factory, const TopoDS_Edge& edge
 // origin, with semi-axes 5 sqrt(2) (along (1, 0, 1)) and 5 (along y).
 TopoDS_Shape RZQTestCylinderCutByTiltedPlane();
 
+class VGTCurve;
+
+namespace RZQTestCurves
+{
+// The current limits of a curve.
+void LimitsOf(const VGTCurve* curve, double& low, double& high);
+
+// The number of live curves and points in the factory: what a geometric
+// operation that fails must leave as it found it.
+int CurveAndPointCount(VGTGeoFactory* factory);
+}  // namespace RZQTestCurves
+
 #endif
