@@ -238,43 +238,15 @@ void RZQMoBooleanTracker::AddDummyModifyEntriesForBody(VGTBody* body)
 
 unsigned char RZQMoBooleanTracker::AutoTest(const VGTUnicodeString& directory)
 {
-  VGTBody* original = GetOriginal();
-  VGTBody* result = GetResult();
-  if (!original || !result)
+  const auto children = [this](int q, VGTCell* cell, VGTListPtrVGTCell& out) { GetChild(Qualifier_e(q), cell, out); };
+  const auto parents = [this](int q, VGTCell* cell, VGTListPtrVGTCell& out) { GetParent(Qualifier_e(q), cell, out); };
+  if (!CheckFacePairs({{Created, "Created"}, {Modified, "Modified"}}, children, parents, "BooleanTracker_AutoTest_",
+                      directory))
     return 0;
   VGTListPtrVGTCell originalFaces;
   VGTListPtrVGTCell resultFaces;
-  original->GetAllCells(originalFaces, 2);
-  result->GetAllCells(resultFaces, 2);
-  const bool write = !directory.IsEmpty();
-
-  const struct
-  {
-    Qualifier_e q;
-    const char* label;
-  } paired[] = {{Created, "Created"}, {Modified, "Modified"}};
-  for (int i = 1; i <= originalFaces.Size(); ++i)
-  {
-    VGTCell* face = originalFaces[i];
-    for (const auto& check : paired)
-    {
-      VGTListPtrVGTCell children;
-      GetChild(check.q, face, children);
-      VGTCell* child = children.Size() > 0 ? children[1] : nullptr;
-      if (!child)
-        continue;
-      VGTListPtrVGTCell parents;
-      GetParent(check.q, child, parents);
-      if (!child->IsATypeOf(VGTFaceType) || !resultFaces.Locate(child) || !parents.Locate(face))
-        return 0;
-      if (write)
-      {
-        VGTListPtrVGTCell saved;
-        saved.Append(child);
-        SaveAutoTestCells(AutoTestFileName(directory, "BooleanTracker_AutoTest_", check.label, i), face, saved);
-      }
-    }
-  }
+  GetOriginal()->GetAllCells(originalFaces, 2);
+  GetResult()->GetAllCells(resultFaces, 2);
   for (int i = 1; i <= originalFaces.Size(); ++i)
   {
     for (Qualifier_e q : {Subdivided, Absorbed})

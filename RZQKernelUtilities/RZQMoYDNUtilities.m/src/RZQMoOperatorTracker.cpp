@@ -4,7 +4,9 @@
 
 #include "RZQMoTrackerDispatch.h"
 #include "RZQMoYDNContainer.h"
+#include "VGTBody.h"
 #include "VGTCell.h"
+#include "VGTGeometricType.h"
 #include "VGTListPtrVGTIYDNObject.h"
 #include "VGTUnicodeString.h"
 
@@ -71,4 +73,38 @@ int RZQMoOperatorTracker::SaveAutoTestCells(const VGTString& path, VGTCell* pare
   for (VGTCell* child : children)
     objects.Append(child);
   return RZQMoYDNContainer::Save(objects, path.CastToCharPtr());
+}
+
+bool RZQMoOperatorTracker::CheckFacePairs(std::initializer_list<AutoTestCheck> checks, const CellQuery& children,
+                                          const CellQuery& parents, const char* prefix,
+                                          const VGTUnicodeString& directory)
+{
+  if (!m_original || !m_result)
+    return false;
+  VGTListPtrVGTCell originalFaces, resultFaces;
+  m_original->GetAllCells(originalFaces, 2);
+  m_result->GetAllCells(resultFaces, 2);
+  for (int i = 1; i <= originalFaces.Size(); ++i)
+  {
+    VGTCell* face = originalFaces[i];
+    for (const AutoTestCheck& check : checks)
+    {
+      VGTListPtrVGTCell found;
+      children(check.qualifier, face, found);
+      VGTCell* child = found.Size() > 0 ? found[1] : nullptr;
+      if (!child)
+        continue;
+      VGTListPtrVGTCell back;
+      parents(check.qualifier, child, back);
+      if (!child->IsATypeOf(VGTFaceType) || !resultFaces.Locate(child) || !back.Locate(face))
+        return false;
+      if (!directory.IsEmpty())
+      {
+        VGTListPtrVGTCell saved;
+        saved.Append(child);
+        SaveAutoTestCells(AutoTestFileName(directory, prefix, check.label, i), face, saved);
+      }
+    }
+  }
+  return true;
 }
