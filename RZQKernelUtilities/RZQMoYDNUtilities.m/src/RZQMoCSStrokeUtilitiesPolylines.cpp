@@ -487,8 +487,10 @@ bool RZQMoCSStrokeUtilities::PolylinePlaneIntersect(const VGTListValVGTMathPoint
   const int size = points.Size();
   const double tolSq = RZQUtTolerance().LengthTolSq();
   std::vector<int> sides(static_cast<std::size_t>(size) + 1, 0);
+  const VGTMathPoint& origin = plane.GetOrigin();
+  const VGTMathDirection normal = plane.GetNormal();
   for (int k = 1; k <= size; ++k)
-    sides[static_cast<std::size_t>(k)] = SideOf(SignedDistance(plane, points[k]));
+    sides[static_cast<std::size_t>(k)] = SideOf((points[k] - origin) * normal);
 
   // Each vertex has one side, so that every change of side is one crossing
   // and no crossing is counted twice at a joint: a change between two
