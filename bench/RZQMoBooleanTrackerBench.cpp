@@ -5,67 +5,22 @@
 // and vertices.
 #include <benchmark/benchmark.h>
 
-#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeCylinder.hxx>
-#include <BRep_Builder.hxx>
-#include <TopoDS_Compound.hxx>
-#include <gp_Ax2.hxx>
 
-#include "RZQMoBody.h"
+#include "RZQBenchUnion.h"
 #include "RZQMoBooleanTracker.h"
 #include "RZQMoJournalIterator.h"
-#include "VGTGeoFactory.h"
-#include "VGTOCCTBridge.h"
-#include "VGTSoftwareConfiguration.h"
-#include "VGTTopData.h"
 #include "VGTYDNJournalItem.h"
-#include "VGTYDNJournalList.h"
 
 namespace
 {
-TopoDS_Shape DrilledPlate()
-{
-  const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(100, 100, 10)).Shape();
-  BRep_Builder builder;
-  TopoDS_Compound holes;
-  builder.MakeCompound(holes);
-  for (int i = 0; i < 10; ++i)
-    for (int j = 0; j < 10; ++j)
-      builder.Add(holes, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5 + 10 * i, 5 + 10 * j, -1), gp::DZ()), 2, 12).Shape());
-  return BRepAlgoAPI_Cut(plate, holes).Shape();
-}
-
-// The union of the drilled plate and a plate across it, with its journal.
-struct Union
-{
-  Union()
-    : factory(VGTCreateYDNContainer()), config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)),
-      context(config, journal)
-  {
-    journal->Release();
-    first = VGTMakeBodyFromShape(factory, DrilledPlate());
-    second = VGTMakeBodyFromShape(factory, BRepPrimAPI_MakeBox(gp_Pnt(-5, 40, 2), gp_Pnt(105, 60, 8)).Shape());
-    result = RZQMoBody::Boolean(&context, first, second, VGTDynUnion);
-  }
-  ~Union()
-  {
-    config->Release();
-    VGTCloseYDNContainer(factory);
-  }
-  VGTGeoFactory* factory;
-  VGTSoftwareConfiguration* config;
-  VGTYDNJournalList* journal;
-  VGTTopData context;
-  VGTBody* first = nullptr;
-  VGTBody* second = nullptr;
-  VGTBody* result = nullptr;
-};
+using Union = RZQBenchUnion;
 
 Union& TheUnion()
 {
-  static Union made;  // one boolean for the whole run: it is not what is measured
+  // One boolean for the whole run: it is not what is measured.
+  static Union made(RZQBenchDrilledPlate(10), BRepPrimAPI_MakeBox(gp_Pnt(-5, 40, 2), gp_Pnt(105, 60, 8)).Shape());
   return made;
 }
 

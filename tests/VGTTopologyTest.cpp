@@ -895,27 +895,32 @@ TEST(VGTTopologyTest, RemovalKeepsWhatALiveBodyIsBuiltOn)
   EXPECT_FALSE(face->IsNull());
   EXPECT_EQ(count(VGTFaceType), 6);
   EXPECT_TRUE(holder->Contains(face));
-  // Flag 0 on the second leaves the cells alive, unused, removable alone.
+  // Flag 0 on the second takes along every domain and cell that nothing
+  // uses any more; the geometry stays, unused, and goes alone.
   EXPECT_TRUE(factory->Remove(holder, 0));
-  EXPECT_EQ(count(VGTFaceType), 6);
-  EXPECT_FALSE(factory->Remove(surface, 0));
-  EXPECT_FALSE(factory->Remove(face->GetDomain(1), 0));
-  EXPECT_TRUE(factory->Remove(face, 1));
   EXPECT_TRUE(face->IsNull());
-  EXPECT_TRUE(surface->IsNull());
-  EXPECT_EQ(count(VGTFaceType), 5);
+  EXPECT_EQ(count(VGTFaceType), 0);
+  EXPECT_EQ(count(VGTEdgeType), 0);
+  EXPECT_EQ(count(VGTVertexType), 0);
+  EXPECT_EQ(count(VGTDomainType), 0);
+  EXPECT_FALSE(surface->IsNull());
   EXPECT_FALSE(curve->IsNull());
+  EXPECT_TRUE(factory->Remove(surface, 0));
+  EXPECT_EQ(count(VGTSurfaceType), 0);
 
-  // Reading the shape again gives a new body; the face removed comes back
-  // as a new cell at a new address, the others are the cells that lived on.
+  // Reading the shape again gives a new body of new cells, at new
+  // addresses; the edge's curve is a new one, the old one lives on alone.
   VGTBody* again = VGTMakeBodyFromShape(factory, box);
   EXPECT_NE(again, body);
   const std::vector<VGTCell*> faces2 = RZQTestCellsOf(again, 2);
-  EXPECT_NE(faces2[0], face);
-  EXPECT_GT(faces2[0]->GetTag(), again->GetTag());
-  for (std::size_t i = 1; i < faces.size(); ++i)
-    EXPECT_EQ(faces2[i], faces[i]);
-  EXPECT_EQ(static_cast<VGTEdge*>(RZQTestCellsOf(again, 1)[0])->GetCurve(), curve);
+  ASSERT_EQ(faces2.size(), faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i)
+  {
+    EXPECT_NE(faces2[i], faces[i]);
+    EXPECT_GT(faces2[i]->GetTag(), again->GetTag());
+  }
+  VGTEdgeCurve* curve2 = static_cast<VGTEdge*>(RZQTestCellsOf(again, 1)[0])->GetCurve();
+  EXPECT_NE(curve2, curve);
 
   // A body removed with flag 1 takes along everything nothing else uses.
   EXPECT_TRUE(factory->Remove(again, 1));
@@ -924,8 +929,10 @@ TEST(VGTTopologyTest, RemovalKeepsWhatALiveBodyIsBuiltOn)
   EXPECT_EQ(count(VGTVertexType), 0);
   EXPECT_EQ(count(VGTDomainType), 0);
   EXPECT_EQ(count(VGTSurfaceType), 0);
-  EXPECT_EQ(count(VGTCurveType), 0);
-  EXPECT_TRUE(curve->IsNull());
+  EXPECT_TRUE(curve2->IsNull());
+  EXPECT_EQ(count(VGTCurveType), 1);
+  EXPECT_TRUE(factory->Remove(curve, 1));
+  EXPECT_EQ(count(VGTGeometryType), 0);
 }
 
 TEST(VGTTopologyTest, HandlesOutliveTheirFactory)
