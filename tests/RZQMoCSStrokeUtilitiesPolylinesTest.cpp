@@ -14,7 +14,7 @@
 #include "RZQMoCSStrokeUtilities.h"
 #include "RZQTestMath.h"
 #include "VGTMathConstants.h"
-#include "VGTTolerance.h"
+#include "VGTCurveDerivatives.h"
 
 using Stroke = RZQMoCSStrokeUtilities;
 

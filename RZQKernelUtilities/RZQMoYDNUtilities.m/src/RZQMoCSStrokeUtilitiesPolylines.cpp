@@ -10,7 +10,7 @@
 #include "RZQMoCSStrokeUtilities.h"
 #include "RZQUtNoScaleTolerance.h"
 #include "RZQUtTolerance.h"
-#include "VGTTolerance.h"
+#include "VGTCurveDerivatives.h"
 
 namespace
 {

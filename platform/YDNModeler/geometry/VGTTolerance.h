@@ -16,9 +16,4 @@ private:
   double m_resolution;
 };
 
-// The modeler's default tolerance object, for computations that run outside
-// any container (its resolution is the default one, VGTMathDefaultTolerance).
-// It lives as long as the process; callers never free it.
-const VGTTolerance& VGTGetDefaultTolerance();
-
 #endif
