@@ -360,6 +360,17 @@ TEST_F(RZQMoJournalListRewritingTest, HandBuiltJournals)
        return text() + " | " + Text(second);
      },
      "M(F1>H1) | M(e2>H1) [C(e3>H1)]"},
+    {"combine: a withdrawn report of the target is not brought back",
+     [&] {
+       R(T::Creation, "e2", "H1")->SetActiveMode(0);
+       second = new VGTYDNJournalList;
+       R(second, T::Creation, "e1", "H1");
+     },
+     [&] {
+       J::CombineCreationJournal(journal, second, cube, other);
+       return text();
+     },
+     "C-(e2>H1)"},
     {"combine: one journal as target and source ends with one new report",
      [&] { R(T::Creation, "e1", "H1"); },
      [&] {

@@ -273,8 +273,10 @@ void RZQMoJournalList::CombineCreationJournal(VGTYDNJournalList* target, VGTYDNJ
       SearchReportsAbout(target, static_cast<VGTFace*>(cell), reports);
       for (VGTYDNJournal* report : reports)
       {
+        // A withdrawn report is not brought back (the search's fallback
+        // may hand one out).
         VGTYDNJournalItem* item = report->CastToReportItem();
-        if (!item)
+        if (!item || !item->IsActive())
           continue;
         VGTListPtrVGTGeometry parents = item->GetFirstObjs();
         parents.Append(sourceParents);
