@@ -418,10 +418,7 @@ void RZQMoJournalList::SetCreationLabelAndSetParents(VGTYDNJournalList* journal,
 void RZQMoJournalList::SetParents(VGTYDNJournal* node, VGTYDNJournalList* owner, const VGTListPtrVGTGeometry& parents,
                                   const VGTListPtrVGTGeometry* filter)
 {
-  // The parents are read while items are reported: keep a copy, in case
-  // the caller passed an item's own list.
-  const VGTListPtrVGTGeometry given = parents;
-  ReparentCreations(node, owner, given, filter, CarriedLabel);
+  ReparentCreations(node, owner, parents, filter, CarriedLabel);
 }
 
 void RZQMoJournalList::SetParents(VGTYDNJournalList* journal, const VGTListPtrVGTGeometry& parents)
