@@ -255,14 +255,17 @@ TEST_F(RZQMoCurveCirclesTest, APlaneSquareToACylindersOrConesAxisCutsACircle)
   RZQExpectNear(boss.normal, VGTMathVector(0, 0, 1), 1e-12);
 }
 
-// The half of a cylinder of radius 5 on the side x > 0, standing on z = 0:
-// its rims are half circles, each split in two quarters where the seam
-// (along +x) meets them. Its cut lines on the plane x = 0 are no circles.
+// The half of a cylinder of radius 5 on the side x > 0, from z = 0 to a
+// cut at z = 5 by a plane whose frame is turned over (normal -z): its rims
+// are half circles, each split in two quarters where the seam (along +x)
+// meets them. Each quarter spans a quarter turn, also where it runs
+// clockwise in its plane's frame. The cut lines on x = 0 are no circles.
 TEST_F(RZQMoCurveCirclesTest, AnArcOnAPlaneAndACylinderSpansItsAngle)
 {
   const TopoDS_Shape half = CutAway(BRepPrimAPI_MakeCylinder(5.0, 10.0).Shape(), gp_Pln(gp_Pnt(0, 0, 0), gp::DX()),
                                     gp_Pnt(-10, 0, 5));
-  VGTBody* body = VGTMakeBodyFromShape(factory, half);
+  VGTBody* body = VGTMakeBodyFromShape(
+    factory, CutAway(half, gp_Pln(gp_Ax3(gp_Pnt(0, 0, 5), -gp::DZ(), gp::DX())), gp_Pnt(0, 0, 20)));
   int arcs = 0, lines = 0;
   for (VGTEdgeCurve* curve : Between(body, Kind(VGTPlaneType), Kind(VGTCylinderType)))
   {
@@ -279,6 +282,13 @@ TEST_F(RZQMoCurveCirclesTest, AnArcOnAPlaneAndACylinderSpansItsAngle)
     EXPECT_DOUBLE_EQ(circle.radius, 5.0);
     EXPECT_NEAR(circle.end - circle.start, VGTPIBY2, 1e-9);
     circle.ExpectThroughEnds(*curve);
+    // The arc's middle lies at its middle angle.
+    VGTCrvLimits limits;
+    curve->GetLimits(limits);
+    const double mid = (circle.start + circle.end) / 2.0;
+    RZQExpectNear(circle.centre + (circle.first * std::cos(mid) + circle.second * std::sin(mid)) * circle.radius,
+                  curve->EvalPoint(VGTCrvParam((limits.GetLow().GetParam() + limits.GetHigh().GetParam()) / 2.0)),
+                  1e-9);
   }
   EXPECT_EQ(arcs, 4);
   EXPECT_EQ(lines, 2);

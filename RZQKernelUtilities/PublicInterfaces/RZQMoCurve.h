@@ -367,8 +367,10 @@ public:
   // closed curve (its ends within the factory's resolution) spans exactly
   // 2 pi. The normal is that of the circle's plane as each test finds it:
   // on an edge curve it is a surface's axis or a plane's normal, which may
-  // point either way against first x second. A null or removed curve
-  // gives 0.
+  // point either way against first x second. The surface tests of an edge
+  // curve take their frame from a surface and turn its second direction
+  // round where the curve runs the other way, so that angles grow along
+  // the curve. A null or removed curve gives 0.
 
   // Whether the edge curve is a circle, from the pairs of surface kinds
   // its p-curves lie on (each p-curve counted by its support surface: an

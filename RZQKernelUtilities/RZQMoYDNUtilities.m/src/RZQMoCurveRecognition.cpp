@@ -510,8 +510,17 @@ struct CircleOnSurfaces
   VGTMathPoint start, end;
 };
 
-unsigned char WriteCircle(const ConicOutputs& out, const CircleOnSurfaces& circle, double resolution)
+unsigned char WriteCircle(const ConicOutputs& out, CircleOnSurfaces circle, const VGTEdgeCurve& edgeCurve)
 {
+  // Angles grow along the curve: a curve that turns the other way about
+  // first x second is measured towards minus the second direction, so that
+  // an arc's range is its own and not the rest of the circle.
+  VGTCrvLimits limits;
+  edgeCurve.GetLimits(limits);
+  const VGTMathVector tangent = edgeCurve.EvalFirstDeriv(limits.GetLow());
+  if (((circle.start - circle.centre) ^ tangent) * (circle.first ^ circle.second) < 0.0)
+    circle.second = -circle.second;
+  const double resolution = ResolutionOf(&edgeCurve);
   out.SetCentre(circle.centre);
   if (out.startVector)
     *out.startVector = circle.start - circle.centre;
@@ -550,7 +559,7 @@ unsigned char CurveOnPlaneAndCylinderIsCircle(const VGTEdgeCurve* edgeCurve, con
   return WriteCircle(out,
                      {centre, d, cylinder->GetRadius(), frame.GetFirstDirection(), frame.GetSecondDirection(),
                       StartPoint(*edgeCurve), EndPoint(*edgeCurve)},
-                     ResolutionOf(edgeCurve));
+                     *edgeCurve);
 }
 
 // A plane square to a cone's axis cuts it in a circle centred where the
@@ -580,7 +589,7 @@ unsigned char CurveOnPlaneAndConeIsCircle(const VGTEdgeCurve* edgeCurve, const V
   return WriteCircle(out,
                      {centre, n, start.DistanceTo(centre), frame.GetFirstDirection(), frame.GetSecondDirection(),
                       start, EndPoint(*pcurve)},
-                     ResolutionOf(edgeCurve));
+                     *edgeCurve);
 }
 
 // A plane square to a torus's axis cuts it in parallel circles centred on
@@ -625,7 +634,7 @@ unsigned char CurveOnPlaneAndTorusIsCircle(const VGTEdgeCurve* edgeCurve, const 
   else if (!squareToAxis)
     return 0;
   circle.radius = start.DistanceTo(circle.centre);
-  return WriteCircle(out, circle, ResolutionOf(edgeCurve));
+  return WriteCircle(out, circle, *edgeCurve);
 }
 
 // The first p-curve of a group, null when there is no such group.
@@ -680,7 +689,7 @@ unsigned char RZQMoCurve::CurveOnSphereAndCylinderIsCircle(const VGTEdgeCurve* e
   const VGTMathPoint start = StartPoint(*edgeCurve);
   const VGTMathPoint foot = o + d3 * ((start - o) * d3);
   return WriteCircle(out, {foot, d3, cylinder->GetRadius(), d1, d2, start, EndPoint(*edgeCurve)},
-                     ResolutionOf(edgeCurve));
+                     *edgeCurve);
 }
 
 unsigned char RZQMoCurve::EdgeCurveIsACircle(const VGTEdgeCurve* edgeCurve, VGTMathPoint* centre,
