@@ -3,7 +3,16 @@
 // (a few hundred faces) united with a second plate through it, so that
 // the journal holds keeps, modifications and subdivisions of faces, edges
 // and vertices.
+//
+// The queries and the self-test are timed on unions of plates of four sizes
+// (n x n holes, n = 10, 20, 30, 40: about 100 to 1 600 faces a plate),
+// paired with plain lookups in a std::map (see RZQBenchPaired.h): the cost
+// per face ("ours", in ns) must stay flat as the faces grow.
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <set>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -13,39 +22,49 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 
+#include "RZQBenchPaired.h"
 #include "RZQMoBody.h"
 #include "RZQMoBooleanTracker.h"
 #include "RZQMoJournalIterator.h"
+#include "VGTBody.h"
 #include "VGTGeoFactory.h"
 #include "VGTOCCTBridge.h"
 #include "VGTSoftwareConfiguration.h"
 #include "VGTTopData.h"
+#include "VGTUnicodeString.h"
 #include "VGTYDNJournalItem.h"
 #include "VGTYDNJournalList.h"
 
 namespace
 {
-TopoDS_Shape DrilledPlate()
+// A 100 x 100 x 10 plate with n x n through holes of radius 2 on a grid of
+// pitch 100 / n.
+TopoDS_Shape DrilledPlate(int n)
 {
   const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(100, 100, 10)).Shape();
   BRep_Builder builder;
   TopoDS_Compound holes;
   builder.MakeCompound(holes);
-  for (int i = 0; i < 10; ++i)
-    for (int j = 0; j < 10; ++j)
-      builder.Add(holes, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5 + 10 * i, 5 + 10 * j, -1), gp::DZ()), 2, 12).Shape());
+  const double pitch = 100.0 / n;
+  const double radius = pitch < 5.0 ? pitch / 4.0 : 2.0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      builder.Add(holes, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(pitch * (i + 0.5), pitch * (j + 0.5), -1), gp::DZ()),
+                                                  radius, 12)
+                           .Shape());
   return BRepAlgoAPI_Cut(plate, holes).Shape();
 }
 
-// The union of the drilled plate and a plate across it, with its journal.
+// The union of a drilled plate (n x n holes) and a plate across it, with
+// its journal.
 struct Union
 {
-  Union()
+  explicit Union(int n = 10)
     : factory(VGTCreateYDNContainer()), config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)),
       context(config, journal)
   {
     journal->Release();
-    first = VGTMakeBodyFromShape(factory, DrilledPlate());
+    first = VGTMakeBodyFromShape(factory, DrilledPlate(n));
     second = VGTMakeBodyFromShape(factory, BRepPrimAPI_MakeBox(gp_Pnt(-5, 40, 2), gp_Pnt(105, 60, 8)).Shape());
     result = RZQMoBody::Boolean(&context, first, second, VGTDynUnion);
   }
@@ -67,6 +86,67 @@ Union& TheUnion()
 {
   static Union made;  // one boolean for the whole run: it is not what is measured
   return made;
+}
+
+// The union with n x n holes and a tracker run on it and completed with
+// the kept cells, made once a size.
+struct TrackedUnion
+{
+  explicit TrackedUnion(int n) : made(n)
+  {
+    tracker.Run(made.journal, made.first, made.second, made.result);
+    // Kept cells as their own images, as the application completes the
+    // maps: every kept face then has a modification entry both ways.
+    tracker.AddUnchangedToModify();
+    made.result->GetAllCells(resultFaces, 2);
+    made.first->GetAllCells(inputFaces, 2);
+    originalFaces = inputFaces.Size();
+    VGTListPtrVGTCell secondFaces;
+    made.second->GetAllCells(secondFaces, 2);
+    inputFaces.Append(secondFaces);
+    // The plain side: for each qualifier a std::map of every cell of the
+    // three bodies (the tracker's maps hold at most as many).
+    for (VGTBody* body : {made.first, made.second, made.result})
+      for (int dimension = 0; dimension <= 2; ++dimension)
+      {
+        VGTListPtrVGTCell cells;
+        body->GetAllCells(cells, dimension);
+        for (VGTCell* cell : cells)
+          for (std::map<VGTCell*, VGTCell*>& map : plain)
+            map[cell] = cell;
+      }
+  }
+  Union made;
+  RZQMoBooleanTracker tracker;
+  VGTListPtrVGTCell resultFaces;
+  VGTListPtrVGTCell inputFaces;
+  int originalFaces = 0;
+  std::map<VGTCell*, VGTCell*> plain[6];
+};
+
+TrackedUnion& TrackedUnionOf(int n)
+{
+  static std::map<int, std::unique_ptr<TrackedUnion>> made;
+  std::unique_ptr<TrackedUnion>& slot = made[n];
+  if (!slot)
+    slot.reset(new TrackedUnion(n));
+  return *slot;
+}
+
+const RZQMoBooleanTracker::Qualifier_e AllQualifiers[] = {
+  RZQMoBooleanTracker::Absorbed, RZQMoBooleanTracker::Subdivided,       RZQMoBooleanTracker::Created,
+  RZQMoBooleanTracker::Modified, RZQMoBooleanTracker::ModifiedReversed, RZQMoBooleanTracker::SubdividedReversed};
+
+// The plain side of a query walk: a lookup in the std::map of the
+// qualifier for each query.
+void PlainLookups(TrackedUnion& u)
+{
+  long found = 0;
+  for (const VGTListPtrVGTCell* faces : {&u.resultFaces, &u.inputFaces})
+    for (VGTCell* face : *faces)
+      for (const std::map<VGTCell*, VGTCell*>& map : u.plain)
+        found += map.count(face);
+  benchmark::DoNotOptimize(found);
 }
 
 void TrackerRun(benchmark::State& state)
@@ -113,6 +193,63 @@ void OcctFuse(benchmark::State& state)
   }
 }
 }  // namespace
+
+// The parent of every result face and the children of every input face,
+// under each of the six qualifiers, against one lookup a query in a
+// std::map of all the cells of the three bodies; per face of the result
+// and of the operands.
+static void BM_RZQMoBooleanTracker_Paired_Queries(benchmark::State& state)
+{
+  TrackedUnion& u = TrackedUnionOf(static_cast<int>(state.range(0)));
+  RZQBench::RunPaired(
+    state,
+    [&u] {
+      long found = 0;
+      for (VGTCell* face : u.resultFaces)
+        for (RZQMoBooleanTracker::Qualifier_e q : AllQualifiers)
+        {
+          VGTListPtrVGTCell parents;
+          u.tracker.GetParent(q, face, parents);
+          found += parents.Size();
+        }
+      for (VGTCell* face : u.inputFaces)
+        for (RZQMoBooleanTracker::Qualifier_e q : AllQualifiers)
+        {
+          VGTListPtrVGTCell children;
+          u.tracker.GetChild(q, face, children);
+          found += children.Size();
+        }
+      benchmark::DoNotOptimize(found);
+    },
+    [&u] { PlainLookups(u); }, u.resultFaces.Size() + u.inputFaces.Size());
+  state.counters["faces"] = u.resultFaces.Size() + u.inputFaces.Size();
+}
+BENCHMARK(BM_RZQMoBooleanTracker_Paired_Queries)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The member self-test (no files written), against the plain work it
+// needs at least: the faces of both bodies taken, the result's put in a
+// std::set and each original face looked up in two std::maps of all the
+// cells; per
+// face of the original and the result.
+static void BM_RZQMoBooleanTracker_Paired_AutoTest(benchmark::State& state)
+{
+  TrackedUnion& u = TrackedUnionOf(static_cast<int>(state.range(0)));
+  const VGTUnicodeString noDirectory;
+  RZQBench::RunPaired(
+    state, [&] { benchmark::DoNotOptimize(u.tracker.AutoTest(noDirectory)); },
+    [&u] {
+      VGTListPtrVGTCell originalFaces, resultFaces;
+      u.made.first->GetAllCells(originalFaces, 2);
+      u.made.result->GetAllCells(resultFaces, 2);
+      const std::set<VGTCell*> result(resultFaces.begin(), resultFaces.end());
+      long found = 0;
+      for (VGTCell* face : originalFaces)
+        found += u.plain[2].count(face) + u.plain[3].count(face) + result.count(face);
+      benchmark::DoNotOptimize(found);
+    },
+    u.resultFaces.Size() + u.originalFaces);
+}
+BENCHMARK(BM_RZQMoBooleanTracker_Paired_AutoTest)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(JournalWalk);
 BENCHMARK(TrackerRun);

@@ -1,5 +1,8 @@
 #include "RZQMoBooleanTracker.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTGeometricType.h"
@@ -55,12 +58,50 @@ void RZQMoBooleanTracker::Clear()
   m_subdividedReversed.RemoveAll();
   m_subdivided.RemoveAll();
   m_absorbed.RemoveAll();
+  for (KeysByValue& index : m_index)
+    index.Clear();
+}
+
+void RZQMoBooleanTracker::KeysByValue::Remove(VGTCell* value, VGTCell* key)
+{
+  const auto found = m_keys.find(value);
+  if (found == m_keys.end())
+    return;
+  found->second.erase(key);
+  if (found->second.empty())
+    m_keys.erase(found);
+}
+
+const RZQMoBooleanTracker::KeySet* RZQMoBooleanTracker::KeysByValue::KeysOf(VGTCell* value) const
+{
+  const auto found = m_keys.find(value);
+  return found == m_keys.end() ? nullptr : &found->second;
+}
+
+void RZQMoBooleanTracker::SetEntry(CellMap& map, KeysByValue& index, VGTCell* key, VGTCell* value)
+{
+  // An entry that is overwritten leaves the index of its former value.
+  if (VGTCell** former = FindMapValue(key, map))
+    index.Remove(*former, key);
+  map[key] = value;
+  index.Add(value, key);
+}
+
+void RZQMoBooleanTracker::AppendEntry(CellListMap& map, KeysByValue& index, VGTCell* key, VGTCell* value)
+{
+  map[key].Append(value);
+  index.Add(value, key);
+}
+
+RZQMoBooleanTracker::KeysByValue* RZQMoBooleanTracker::GetIndex(Qualifier_e q)
+{
+  return q >= Absorbed && q <= SubdividedReversed ? &m_index[q] : nullptr;
 }
 
 void RZQMoBooleanTracker::AddModification(VGTCell* newCell, VGTCell* oldCell)
 {
-  m_modified[oldCell] = newCell;
-  m_modifiedReversed[newCell] = oldCell;
+  SetEntry(m_modified, m_index[Modified], oldCell, newCell);
+  SetEntry(m_modifiedReversed, m_index[ModifiedReversed], newCell, oldCell);
 }
 
 unsigned char RZQMoBooleanTracker::OnModification(VGTYDNJournalItem* item)
@@ -94,8 +135,8 @@ unsigned char RZQMoBooleanTracker::OnSubdivision(VGTYDNJournalItem* item)
   {
     if (VGTCell* piece = AsCell(object))
     {
-      m_subdivided[parent].Append(piece);
-      m_subdividedReversed[piece] = parent;
+      AppendEntry(m_subdivided, m_index[Subdivided], parent, piece);
+      SetEntry(m_subdividedReversed, m_index[SubdividedReversed], piece, parent);
     }
   }
   return 1;
@@ -113,7 +154,7 @@ unsigned char RZQMoBooleanTracker::OnAbsorption(VGTYDNJournalItem* item)
     return 0;
   for (VGTGeometry* object : item->GetFirstObjs())
     if (VGTCell* absorbed = AsCell(object))
-      m_absorbed[absorbing].Append(absorbed);
+      AppendEntry(m_absorbed, m_index[Absorbed], absorbing, absorbed);
   return 1;
 }
 
@@ -157,19 +198,36 @@ void CopyListOf(RZQUtMap<VGTCell*, VGTListPtrVGTCell>& map, VGTCell* key, VGTLis
     out = *list;
 }
 
-// Appends every key whose list holds the cell, in key order.
-void AppendKeysListing(RZQUtMap<VGTCell*, VGTListPtrVGTCell>& map, VGTCell* cell, VGTListPtrVGTCell& out)
+// Appends the keys, in their order; nothing for null.
+template <class Keys>
+void AppendKeys(const Keys* keys, VGTListPtrVGTCell& out)
 {
-  for (RZQUtMap<VGTCell*, VGTListPtrVGTCell>::Iterator it = map.Begin(); it != map.End(); ++it)
-    if (it->second.Locate(cell))
-      out.Append(it->first);
+  if (keys)
+    for (VGTCell* key : *keys)
+      out.Append(key);
+}
+
+// The faces of a body, sorted, for membership tests in logarithmic time.
+std::vector<VGTCell*> SortedFaces(const VGTListPtrVGTCell& faces)
+{
+  std::vector<VGTCell*> sorted(faces.begin(), faces.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+bool Holds(const std::vector<VGTCell*>& sorted, VGTCell* cell)
+{
+  return std::binary_search(sorted.begin(), sorted.end(), cell);
 }
 }  // namespace
 
 void RZQMoBooleanTracker::GetChild(Qualifier_e q, VGTCell* cell, VGTListPtrVGTCell& out)
 {
   if (q == Absorbed)
-    AppendKeysListing(m_absorbed, cell, out);
+  {
+    // Every result cell whose absorbed list holds the cell, in key order.
+    AppendKeys(m_index[Absorbed].KeysOf(cell), out);
+  }
   else if (q == Subdivided)
     CopyListOf(m_subdivided, cell, out);
   else if (CellMap* map = GetMap(q))
@@ -184,7 +242,10 @@ void RZQMoBooleanTracker::GetParent(Qualifier_e q, VGTCell* cell, VGTListPtrVGTC
   if (q == Absorbed)
     CopyListOf(m_absorbed, cell, out);
   else if (q == Subdivided)
-    AppendKeysListing(m_subdivided, cell, out);
+  {
+    // Every input cell whose pieces hold the cell, in key order.
+    AppendKeys(m_index[Subdivided].KeysOf(cell), out);
+  }
   else if (CellMap* map = GetMap(q))
   {
     // The reversed maps are keyed by result cells: a result cell's parent
@@ -197,14 +258,9 @@ void RZQMoBooleanTracker::GetParent(Qualifier_e q, VGTCell* cell, VGTListPtrVGTC
         return;
       }
     }
-    for (CellMap::Iterator it = map->Begin(); it != map->End(); ++it)
-    {
-      if (it->second == cell)
-      {
-        out.Append(it->first);
-        return;
-      }
-    }
+    // The first key, in key order, whose value is the cell.
+    if (const KeySet* keys = GetIndex(q)->KeysOf(cell))
+      out.Append(*keys->begin());
   }
 }
 
@@ -246,6 +302,7 @@ unsigned char RZQMoBooleanTracker::AutoTest(const VGTUnicodeString& directory)
   VGTListPtrVGTCell resultFaces;
   original->GetAllCells(originalFaces, 2);
   result->GetAllCells(resultFaces, 2);
+  const std::vector<VGTCell*> sortedResultFaces = SortedFaces(resultFaces);
   const bool write = !directory.IsEmpty();
 
   const struct
@@ -265,7 +322,7 @@ unsigned char RZQMoBooleanTracker::AutoTest(const VGTUnicodeString& directory)
         continue;
       VGTListPtrVGTCell parents;
       GetParent(check.q, child, parents);
-      if (!child->IsATypeOf(VGTFaceType) || !resultFaces.Locate(child) || !parents.Locate(face))
+      if (!child->IsATypeOf(VGTFaceType) || !Holds(sortedResultFaces, child) || !parents.Locate(face))
         return 0;
       if (write)
       {
@@ -282,7 +339,7 @@ unsigned char RZQMoBooleanTracker::AutoTest(const VGTUnicodeString& directory)
       VGTListPtrVGTCell children;
       GetChild(q, originalFaces[i], children);
       VGTCell* child = children.Size() > 0 ? children[1] : nullptr;
-      if (child && (!child->IsATypeOf(VGTFaceType) || !resultFaces.Locate(child)))
+      if (child && (!child->IsATypeOf(VGTFaceType) || !Holds(sortedResultFaces, child)))
         return 0;
     }
   }
