@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace RZQBench
@@ -49,6 +51,18 @@ void RunPaired(benchmark::State& state, Ours&& ours, Plain&& plain, double items
   state.counters["ratio"] = Median(ratios);
   state.counters["ours"] = Median(oursTimes);
   state.counters["plain"] = Median(plainTimes);
+}
+
+// The fixture of a size, built on first use and kept for the whole run, so
+// that the benchmarks of one size share it and its making is not timed.
+template <class Fixture>
+Fixture& OncePerSize(int n)
+{
+  static std::map<int, std::unique_ptr<Fixture>> made;
+  std::unique_ptr<Fixture>& slot = made[n];
+  if (!slot)
+    slot.reset(new Fixture(n));
+  return *slot;
 }
 }  // namespace RZQBench
 

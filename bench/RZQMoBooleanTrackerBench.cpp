@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <memory>
 #include <set>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -124,14 +123,6 @@ struct TrackedUnion
   std::map<VGTCell*, VGTCell*> plain[6];
 };
 
-TrackedUnion& TrackedUnionOf(int n)
-{
-  static std::map<int, std::unique_ptr<TrackedUnion>> made;
-  std::unique_ptr<TrackedUnion>& slot = made[n];
-  if (!slot)
-    slot.reset(new TrackedUnion(n));
-  return *slot;
-}
 
 const RZQMoBooleanTracker::Qualifier_e AllQualifiers[] = {
   RZQMoBooleanTracker::Absorbed, RZQMoBooleanTracker::Subdivided,       RZQMoBooleanTracker::Created,
@@ -200,7 +191,7 @@ void OcctFuse(benchmark::State& state)
 // and of the operands.
 static void BM_RZQMoBooleanTracker_Paired_Queries(benchmark::State& state)
 {
-  TrackedUnion& u = TrackedUnionOf(static_cast<int>(state.range(0)));
+  TrackedUnion& u = RZQBench::OncePerSize<TrackedUnion>(static_cast<int>(state.range(0)));
   RZQBench::RunPaired(
     state,
     [&u] {
@@ -233,7 +224,7 @@ BENCHMARK(BM_RZQMoBooleanTracker_Paired_Queries)->Arg(10)->Arg(20)->Arg(30)->Arg
 // face of the original and the result.
 static void BM_RZQMoBooleanTracker_Paired_AutoTest(benchmark::State& state)
 {
-  TrackedUnion& u = TrackedUnionOf(static_cast<int>(state.range(0)));
+  TrackedUnion& u = RZQBench::OncePerSize<TrackedUnion>(static_cast<int>(state.range(0)));
   const VGTUnicodeString noDirectory;
   RZQBench::RunPaired(
     state, [&] { benchmark::DoNotOptimize(u.tracker.AutoTest(noDirectory)); },
