@@ -4,86 +4,35 @@
 // the journal holds keeps, modifications and subdivisions of faces, edges
 // and vertices.
 //
-// The queries and the self-test are timed on unions of plates of four sizes
-// (n x n holes, n = 10, 20, 30, 40: about 100 to 1 600 faces a plate),
-// paired with plain lookups in a std::map (see RZQBenchPaired.h): the cost
-// per face ("ours", in ns) must stay flat as the faces grow.
+// The queries and the self-test are timed on unions of drilled plates of
+// four sizes (n x n holes, n = 10, 20, 30, 40: about 100 to 1 600 faces a
+// plate) with a plate across each, paired with plain lookups in a std::map
+// (see RZQBenchPaired.h): the cost per face ("ours", in ns) must stay flat
+// as the faces grow.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <set>
 
-#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeCylinder.hxx>
-#include <BRep_Builder.hxx>
-#include <TopoDS_Compound.hxx>
-#include <gp_Ax2.hxx>
 
 #include "RZQBenchPaired.h"
-#include "RZQMoBody.h"
+#include "RZQBenchUnion.h"
 #include "RZQMoBooleanTracker.h"
 #include "RZQMoJournalIterator.h"
 #include "VGTBody.h"
-#include "VGTGeoFactory.h"
-#include "VGTOCCTBridge.h"
-#include "VGTSoftwareConfiguration.h"
-#include "VGTTopData.h"
 #include "VGTUnicodeString.h"
 #include "VGTYDNJournalItem.h"
-#include "VGTYDNJournalList.h"
 
 namespace
 {
-// A 100 x 100 x 10 plate with n x n through holes of radius 2 on a grid of
-// pitch 100 / n.
-TopoDS_Shape DrilledPlate(int n)
-{
-  const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(100, 100, 10)).Shape();
-  BRep_Builder builder;
-  TopoDS_Compound holes;
-  builder.MakeCompound(holes);
-  const double pitch = 100.0 / n;
-  const double radius = pitch < 5.0 ? pitch / 4.0 : 2.0;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      builder.Add(holes, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(pitch * (i + 0.5), pitch * (j + 0.5), -1), gp::DZ()),
-                                                  radius, 12)
-                           .Shape());
-  return BRepAlgoAPI_Cut(plate, holes).Shape();
-}
-
-// The union of a drilled plate (n x n holes) and a plate across it, with
-// its journal.
-struct Union
-{
-  explicit Union(int n = 10)
-    : factory(VGTCreateYDNContainer()), config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)),
-      context(config, journal)
-  {
-    journal->Release();
-    first = VGTMakeBodyFromShape(factory, DrilledPlate(n));
-    second = VGTMakeBodyFromShape(factory, BRepPrimAPI_MakeBox(gp_Pnt(-5, 40, 2), gp_Pnt(105, 60, 8)).Shape());
-    result = RZQMoBody::Boolean(&context, first, second, VGTDynUnion);
-  }
-  ~Union()
-  {
-    config->Release();
-    VGTCloseYDNContainer(factory);
-  }
-  VGTGeoFactory* factory;
-  VGTSoftwareConfiguration* config;
-  VGTYDNJournalList* journal;
-  VGTTopData context;
-  VGTBody* first = nullptr;
-  VGTBody* second = nullptr;
-  VGTBody* result = nullptr;
-};
+using Union = RZQBenchUnion;
 
 Union& TheUnion()
 {
-  static Union made;  // one boolean for the whole run: it is not what is measured
+  // One boolean for the whole run: it is not what is measured.
+  static Union made(RZQBenchDrilledPlate(10), BRepPrimAPI_MakeBox(gp_Pnt(-5, 40, 2), gp_Pnt(105, 60, 8)).Shape());
   return made;
 }
 
@@ -91,7 +40,8 @@ Union& TheUnion()
 // the kept cells, made once a size.
 struct TrackedUnion
 {
-  explicit TrackedUnion(int n) : made(n)
+  explicit TrackedUnion(int n)
+    : made(RZQBenchDrilledPlate(n), BRepPrimAPI_MakeBox(gp_Pnt(-5, 40, 2), gp_Pnt(10.0 * n + 5, 60, 8)).Shape())
   {
     tracker.Run(made.journal, made.first, made.second, made.result);
     // Kept cells as their own images, as the application completes the
@@ -115,7 +65,7 @@ struct TrackedUnion
             map[cell] = cell;
       }
   }
-  Union made;
+  RZQBenchUnion made;
   RZQMoBooleanTracker tracker;
   VGTListPtrVGTCell resultFaces;
   VGTListPtrVGTCell inputFaces;

@@ -115,7 +115,6 @@ static void BM_VGTBody_BuildSheetOfEveryFace(benchmark::State& state)
     benchmark::DoNotOptimize(sheet);
     state.PauseTiming();
     factory->Remove(sheet, 0);
-    factory->Remove(shell, 0);
     state.ResumeTiming();
   }
   VGTCloseYDNContainer(factory);

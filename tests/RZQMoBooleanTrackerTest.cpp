@@ -85,8 +85,13 @@ protected:
   {
     for (VGTCell* cell : cells)
       for (int q = 0; q <= 5; ++q)
-        if (!Child(q, cell).empty() || !Parent(q, cell).empty())
+      {
+        VGTListPtrVGTCell children, parents;
+        tracker.GetChild(Q(q), cell, children);
+        tracker.GetParent(Q(q), cell, parents);
+        if (children.Size() > 0 || parents.Size() > 0)
           return true;
+      }
     return false;
   }
 

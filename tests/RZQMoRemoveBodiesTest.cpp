@@ -35,12 +35,14 @@ TEST(RZQMoRemoveBodiesTest, RemovesEachBodyOnceFromItsOwnFactoryAndEmptiesTheLis
   EXPECT_TRUE(held->IsNull());
   EXPECT_TRUE(cylinder->IsNull());
   // Flag 0: the shared lump and the box's cells stay with the box; the
-  // cylinder's cells stay in their factory, unused.
+  // cylinder's domain and cells, which nothing else uses, go with it.
   EXPECT_TRUE(RZQMoBody::IsValidObject(box));
   EXPECT_EQ(RZQTestCountOf(factory, VGTBodyType), 1);
+  EXPECT_EQ(RZQTestCountOf(factory, VGTDomainType), 2);
   EXPECT_EQ(RZQTestCountOf(factory, VGTFaceType), 6);
   EXPECT_EQ(RZQTestCountOf(other, VGTBodyType), 0);
-  EXPECT_EQ(RZQTestCountOf(other, VGTFaceType), 3);
+  EXPECT_EQ(RZQTestCountOf(other, VGTDomainType), 0);
+  EXPECT_EQ(RZQTestCountOf(other, VGTFaceType), 0);
 
   // A list of a removed body and nulls only: nothing happens, the list
   // ends empty.

@@ -24,7 +24,6 @@
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 #include <TopLoc_Location.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
@@ -248,12 +247,7 @@ TEST(RZQMoSurfaceTest, ConversionsFollowTheChainOfUnderlyingSurfaces)
   const gp_Ax3 frame(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1), gp_Dir(0, 1, 0));
   Handle(Geom_CylindricalSurface) cylinder = new Geom_CylindricalSurface(frame, 4.0);
   Handle(Geom_Plane) plane = new Geom_Plane(frame);
-  TColgp_Array2OfPnt poles(1, 2, 1, 2);
-  poles(1, 1) = gp_Pnt(0, 0, 0);
-  poles(1, 2) = gp_Pnt(0, 1, 0);
-  poles(2, 1) = gp_Pnt(1, 0, 0);
-  poles(2, 2) = gp_Pnt(1, 1, 1);
-  Handle(Geom_BezierSurface) bezier = new Geom_BezierSurface(poles);
+  Handle(Geom_BezierSurface) bezier = new Geom_BezierSurface(RZQTestFourPoles());
   Handle(Geom_Line) profile = new Geom_Line(gp_Pnt(3, 0, 0), gp_Dir(1, 0, 1));
   Handle(Geom_SurfaceOfRevolution) revolution = new Geom_SurfaceOfRevolution(profile, gp::OZ());
   Handle(Geom_SurfaceOfLinearExtrusion) extrusion = new Geom_SurfaceOfLinearExtrusion(profile, gp_Dir(0, 1, 0));

@@ -21,7 +21,6 @@
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
 
@@ -69,12 +68,7 @@ const gp_Ax3 sFrame(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1), gp_Dir(0, 1, 0));
 
 Handle(Geom_BezierSurface) Bezier()
 {
-  TColgp_Array2OfPnt poles(1, 2, 1, 2);
-  poles(1, 1) = gp_Pnt(0, 0, 0);
-  poles(1, 2) = gp_Pnt(0, 1, 0);
-  poles(2, 1) = gp_Pnt(1, 0, 0);
-  poles(2, 2) = gp_Pnt(1, 1, 1);
-  return new Geom_BezierSurface(poles);
+  return new Geom_BezierSurface(RZQTestFourPoles());
 }
 
 // The cone face of the shape.

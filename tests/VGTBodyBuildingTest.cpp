@@ -103,8 +103,12 @@ TEST(VGTBodyBuildingTest, OneFaceSheetHoldsTheVeryFaceAndGoesWithoutHarmingTheBo
 
   VGTSurface* surface = b.face->GetSurface();
   const VGTBody_var held(sheet);
+  VGTDomain* shell = sheet->GetDomain(1);
   ASSERT_TRUE(factory->Remove(sheet, 0));
   EXPECT_FALSE(RZQMoBody::IsValidObject(held));
+  // The shell, which only the sheet held, goes with it; the face stays.
+  EXPECT_TRUE(shell->IsNull());
+  EXPECT_FALSE(b.face->IsNull());
 
   EXPECT_TRUE(RZQMoBody::IsValidObject(b.box));
   EXPECT_EQ(RZQTestCellsOf(b.box, 2).size(), 6u);
@@ -302,18 +306,16 @@ TEST(VGTBodyBuildingTest, RemovalKeepsTheSharedFaceForTheBodyThatStays)
       EXPECT_TRUE(static_cast<VGTEdge*>(edge)->GetCurve());
     }
     EXPECT_TRUE(BRepCheck_Analyzer(VGTShapeOf(stays)).IsValid());
-    EXPECT_EQ(RZQTestCountOf(factory, VGTFaceType), c.flag == 1 && c.boxFirst ? 1 : 6);
+    EXPECT_EQ(RZQTestCountOf(factory, VGTFaceType), c.boxFirst ? 1 : 6);
 
-    // With flag 1 the second removal takes along everything.
+    // The second removal takes along every domain and cell; with flag 1
+    // the geometry too.
     ASSERT_TRUE(factory->Remove(stays, c.flag));
-    if (c.flag == 1)
-    {
-      EXPECT_EQ(RZQTestCountOf(factory, VGTFaceType), 0);
-      EXPECT_EQ(RZQTestCountOf(factory, VGTEdgeType), 0);
-      EXPECT_EQ(RZQTestCountOf(factory, VGTVertexType), 0);
-      EXPECT_EQ(RZQTestCountOf(factory, VGTDomainType), 0);
-      EXPECT_EQ(RZQTestCountOf(factory, VGTSurfaceType), 0);
-      EXPECT_TRUE(surface->IsNull());
-    }
+    EXPECT_EQ(RZQTestCountOf(factory, VGTFaceType), 0);
+    EXPECT_EQ(RZQTestCountOf(factory, VGTEdgeType), 0);
+    EXPECT_EQ(RZQTestCountOf(factory, VGTVertexType), 0);
+    EXPECT_EQ(RZQTestCountOf(factory, VGTDomainType), 0);
+    EXPECT_EQ(RZQTestCountOf(factory, VGTSurfaceType), c.flag == 1 ? 0 : 1);
+    EXPECT_EQ(surface->IsNull(), c.flag == 1);
   }
 }

@@ -29,9 +29,9 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 
 #include "RZQTestFactory.h"
+#include "RZQTestSolids.h"
 #include "VGTCircle.h"
 #include "VGTCone.h"
 #include "VGTCylinder.h"
@@ -137,16 +137,6 @@ TColgp_Array1OfPnt ThreePoints()
   return poles;
 }
 
-TColgp_Array2OfPnt FourCorners()
-{
-  TColgp_Array2OfPnt poles(1, 2, 1, 2);
-  poles.SetValue(1, 1, gp_Pnt(0, 0, 0));
-  poles.SetValue(1, 2, gp_Pnt(0, 1, 0));
-  poles.SetValue(2, 1, gp_Pnt(1, 0, 0));
-  poles.SetValue(2, 2, gp_Pnt(1, 1, 1));
-  return poles;
-}
-
 // One object of every kind this platform makes, from the factory or from
 // OCCT through the bridge, with the class names it answers (its own first).
 struct Made
@@ -205,9 +195,9 @@ std::vector<Made> MakeOneOfEach(VGTGeoFactory* f)
     {"OCCT torus", VGTMakeSurfaceFromGeom(f, new Geom_ToroidalSurface(frame, 5.0, 1.0)), VGTTorusType,
      with("VGTTorus", elementary)},
     {"OCCT B-spline surface",
-     VGTMakeSurfaceFromGeom(f, new Geom_BSplineSurface(FourCorners(), knots, knots, multiplicities, multiplicities, 1, 1)),
+     VGTMakeSurfaceFromGeom(f, new Geom_BSplineSurface(RZQTestFourPoles(), knots, knots, multiplicities, multiplicities, 1, 1)),
      VGTNurbsSurfaceType, with("VGTNurbsSurface", surface)},
-    {"OCCT Bezier surface", VGTMakeSurfaceFromGeom(f, new Geom_BezierSurface(FourCorners())), VGTNurbsSurfaceType,
+    {"OCCT Bezier surface", VGTMakeSurfaceFromGeom(f, new Geom_BezierSurface(RZQTestFourPoles())), VGTNurbsSurfaceType,
      with("VGTNurbsSurface", surface)},
     {"OCCT offset surface", VGTMakeSurfaceFromGeom(f, new Geom_OffsetSurface(plane, 1.0)), VGTOffsetSurfaceType,
      with("VGTOffsetSurface", surface)},

@@ -1,6 +1,9 @@
 // The modeler's 1-based lists and raw collections.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "VGTListPtr.h"
 #include "VGTRawCollint.h"
 #include "YDNTkCompatCtx.h"
@@ -119,4 +122,72 @@ TEST(VGTListPtr, HoldsPointersAndNullEntriesWithoutOwningThem)
   VGTListPtrWidget widgets;  // a list named after a type that is only declared
   widgets.Append(nullptr);
   EXPECT_EQ(widgets.Size(), 1);
+}
+
+namespace
+{
+// A list of things named by the letters of the text ('.' for null); the
+// things are those of `pool`, one per letter a to z.
+VGTListPtr<Thing> Letters(const std::string& text, std::vector<Thing>& pool)
+{
+  VGTListPtr<Thing> list;
+  for (char letter : text)
+    list.Append(letter == '.' ? nullptr : &pool[static_cast<std::size_t>(letter - 'a')]);
+  return list;
+}
+
+std::string LettersOf(const VGTListPtr<Thing>& list)
+{
+  std::string text;
+  for (Thing* thing : list)
+    text += thing ? static_cast<char>('a' + thing->id) : '.';
+  return text;
+}
+
+struct IntersectionCase
+{
+  const char* first;
+  const char* second;
+  const char* common;  // in the first list's order
+};
+}  // namespace
+
+TEST(VGTListPtr, IntersectionPairsEachElementOnceInTheFirstListsOrder)
+{
+  std::vector<Thing> pool;
+  for (int i = 0; i < 26; ++i)
+    pool.push_back(Thing{i});
+  // Both the short lists (paired by search) and the long ones (through a
+  // table, more than eight elements in the second list).
+  const IntersectionCase cases[] = {
+    {"", "abc", ""},
+    {"abc", "", ""},
+    {"abc", "cxb", "bc"},
+    {"aab", "ab", "ab"},            // one a of the second list: one a in common
+    {"ab", "aab", "ab"},
+    {"aab", "baa", "aab"},          // duplicates count as often as both hold them
+    {"a.b.", ".c.", ".."},          // nulls pair like any value
+    {"abcdefghij", "jihgfedcbaz", "abcdefghij"},
+    {"aaaabbbb", "abababzyxw", "aaabbb"},
+    {"kkz.", "qrstuvwxyzkk.", "kkz."},
+  };
+  for (const IntersectionCase& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.first) + " and " + c.second);
+    const VGTListPtr<Thing> first = Letters(c.first, pool);
+    const VGTListPtr<Thing> second = Letters(c.second, pool);
+    VGTListPtr<Thing> common = Letters("zz", pool);
+    EXPECT_EQ(first.Intersection(second, common), static_cast<int>(std::string(c.common).size()));
+    EXPECT_EQ(LettersOf(common), c.common);
+    // The count is the same either way round.
+    VGTListPtr<Thing> reversed;
+    EXPECT_EQ(second.Intersection(first, reversed), common.Size());
+  }
+  // The out list may be one of the two.
+  VGTListPtr<Thing> list = Letters("abca", pool);
+  EXPECT_EQ(list.Intersection(Letters("ca", pool), list), 2);
+  EXPECT_EQ(LettersOf(list), "ac");
+  VGTListPtr<Thing> other = Letters("cb", pool);
+  EXPECT_EQ(Letters("abc", pool).Intersection(other, other), 2);
+  EXPECT_EQ(LettersOf(other), "bc");
 }

@@ -81,3 +81,53 @@ TEST(VGTUnicodeString, NarrowFormFollowsChanges)
   EXPECT_STREQ(copy.CastToCharPtr(), "x");
   EXPECT_EQ(text.ConvertToChar(), VGTString("abcd"));
 }
+
+TEST(VGTUnicodeString, FormatWritesPrintfText)
+{
+  EXPECT_EQ(VGTUnicodeString::Format("%d,%d,%d,%d", 255, 0, -7, 252), VGTUnicodeString("255,0,-7,252"));
+  EXPECT_EQ(VGTUnicodeString::Format("%s=%.2f", "\xC3\xA9", 0.5), VGTUnicodeString("\xC3\xA9=0.50"));
+  EXPECT_EQ(VGTUnicodeString::Format("%s", ""), VGTUnicodeString());
+  // Longer than any fixed buffer: the text is sized first.
+  const std::string wide(5000, 'x');
+  EXPECT_EQ(VGTUnicodeString::Format("<%s>", wide.c_str()).GetLengthInChar(), 5002);
+}
+
+struct ConvertCase
+{
+  const char* text;
+  int answer;  // 1 read, 0 not
+  int value;   // the value after the call, which starts at 128
+};
+
+class VGTUnicodeStringConvert : public ::testing::TestWithParam<ConvertCase>
+{
+};
+
+TEST_P(VGTUnicodeStringConvert, ReadsADecimalIntegerOrLeavesTheValue)
+{
+  const ConvertCase& c = GetParam();
+  int value = 128;
+  EXPECT_EQ(VGTUnicodeString(c.text).ConvertToNum(&value, "%d"), c.answer) << c.text;
+  EXPECT_EQ(value, c.value) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VGTUnicodeStringConvert,
+                         ::testing::Values(ConvertCase{"10", 1, 10}, ConvertCase{"  -42", 1, -42},
+                                           ConvertCase{"+7", 1, 7}, ConvertCase{"30,40", 1, 30},
+                                           ConvertCase{"12abc", 1, 12}, ConvertCase{"", 0, 128},
+                                           ConvertCase{",20", 0, 128}, ConvertCase{"-", 0, 128},
+                                           ConvertCase{"abc", 0, 128}, ConvertCase{"2147483647", 1, 2147483647},
+                                           ConvertCase{"-2147483648", 1, -2147483647 - 1},
+                                           ConvertCase{"2147483648", 0, 128},
+                                           ConvertCase{"99999999999999999999", 0, 128}));
+
+TEST(VGTUnicodeString, ConvertToNumRefusesOtherFormatsAndNullOutputs)
+{
+  int value = 5;
+  EXPECT_EQ(VGTUnicodeString("12").ConvertToNum(&value, "%x"), 0);
+  EXPECT_EQ(VGTUnicodeString("12").ConvertToNum(&value, nullptr), 0);
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(VGTUnicodeString("12").ConvertToNum(nullptr), 0);
+  EXPECT_EQ(VGTUnicodeString("12").ConvertToNum(&value), 1);
+  EXPECT_EQ(value, 12);
+}

@@ -4,6 +4,7 @@
 // convexity of edges, kinds, validity and lifetime.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "VGTEdgeCurve.h"
 #include "VGTEdgeCurveIterator.h"
 #include "VGTFace.h"
+#include "VGTGeometricType.h"
 #include "VGTLine.h"
 #include "VGTLoop.h"
 #include "VGTLump.h"
@@ -40,6 +42,8 @@
 #include "VGTPlane.h"
 #include "VGTPoint.h"
 #include "VGTShell.h"
+#include "VGTSurLimits.h"
+#include "VGTSurface.h"
 #include "VGTTopologyImpl.hxx"
 #include "VGTVertex.h"
 #include "VGTVertexDomain.h"
@@ -891,27 +895,32 @@ TEST(VGTTopologyTest, RemovalKeepsWhatALiveBodyIsBuiltOn)
   EXPECT_FALSE(face->IsNull());
   EXPECT_EQ(count(VGTFaceType), 6);
   EXPECT_TRUE(holder->Contains(face));
-  // Flag 0 on the second leaves the cells alive, unused, removable alone.
+  // Flag 0 on the second takes along every domain and cell that nothing
+  // uses any more; the geometry stays, unused, and goes alone.
   EXPECT_TRUE(factory->Remove(holder, 0));
-  EXPECT_EQ(count(VGTFaceType), 6);
-  EXPECT_FALSE(factory->Remove(surface, 0));
-  EXPECT_FALSE(factory->Remove(face->GetDomain(1), 0));
-  EXPECT_TRUE(factory->Remove(face, 1));
   EXPECT_TRUE(face->IsNull());
-  EXPECT_TRUE(surface->IsNull());
-  EXPECT_EQ(count(VGTFaceType), 5);
+  EXPECT_EQ(count(VGTFaceType), 0);
+  EXPECT_EQ(count(VGTEdgeType), 0);
+  EXPECT_EQ(count(VGTVertexType), 0);
+  EXPECT_EQ(count(VGTDomainType), 0);
+  EXPECT_FALSE(surface->IsNull());
   EXPECT_FALSE(curve->IsNull());
+  EXPECT_TRUE(factory->Remove(surface, 0));
+  EXPECT_EQ(count(VGTSurfaceType), 0);
 
-  // Reading the shape again gives a new body; the face removed comes back
-  // as a new cell at a new address, the others are the cells that lived on.
+  // Reading the shape again gives a new body of new cells, at new
+  // addresses; the edge's curve is a new one, the old one lives on alone.
   VGTBody* again = VGTMakeBodyFromShape(factory, box);
   EXPECT_NE(again, body);
   const std::vector<VGTCell*> faces2 = RZQTestCellsOf(again, 2);
-  EXPECT_NE(faces2[0], face);
-  EXPECT_GT(faces2[0]->GetTag(), again->GetTag());
-  for (std::size_t i = 1; i < faces.size(); ++i)
-    EXPECT_EQ(faces2[i], faces[i]);
-  EXPECT_EQ(static_cast<VGTEdge*>(RZQTestCellsOf(again, 1)[0])->GetCurve(), curve);
+  ASSERT_EQ(faces2.size(), faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i)
+  {
+    EXPECT_NE(faces2[i], faces[i]);
+    EXPECT_GT(faces2[i]->GetTag(), again->GetTag());
+  }
+  VGTEdgeCurve* curve2 = static_cast<VGTEdge*>(RZQTestCellsOf(again, 1)[0])->GetCurve();
+  EXPECT_NE(curve2, curve);
 
   // A body removed with flag 1 takes along everything nothing else uses.
   EXPECT_TRUE(factory->Remove(again, 1));
@@ -920,8 +929,10 @@ TEST(VGTTopologyTest, RemovalKeepsWhatALiveBodyIsBuiltOn)
   EXPECT_EQ(count(VGTVertexType), 0);
   EXPECT_EQ(count(VGTDomainType), 0);
   EXPECT_EQ(count(VGTSurfaceType), 0);
-  EXPECT_EQ(count(VGTCurveType), 0);
-  EXPECT_TRUE(curve->IsNull());
+  EXPECT_TRUE(curve2->IsNull());
+  EXPECT_EQ(count(VGTCurveType), 1);
+  EXPECT_TRUE(factory->Remove(curve, 1));
+  EXPECT_EQ(count(VGTGeometryType), 0);
 }
 
 TEST(VGTTopologyTest, HandlesOutliveTheirFactory)
@@ -995,4 +1006,76 @@ TEST(VGTTopologyTest, BridgeRefusals)
   EXPECT_TRUE(VGTShapeOf(body->GetDomain(1)).IsNull());
   EXPECT_TRUE(VGTShapeOf(static_cast<VGTEdge*>(RZQTestCellsOf(body, 1)[0])->GetCurve()).IsNull());
   EXPECT_EQ(VGTShapeOf(body).ShapeType(), TopAbs_COMPOUND);
+}
+
+// A face's parameter box is its own, not its surface's: the lateral face of
+// a cylinder of radius 5 and height 10 covers u in [0, 2 pi] and v in
+// [0, 10]; a box's faces cover their own rectangles of the unbounded planes.
+TEST(VGTTopologyTest, FaceParamBoxBoundsTheFaceNotItsSurface)
+{
+  RZQTestFactory factory;
+  VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
+  bool sawLateral = false;
+  for (VGTCell* cell : RZQTestCellsOf(cylinder, 2))
+  {
+    auto* face = static_cast<VGTFace*>(cell);
+    VGTSurLimits box;
+    ASSERT_TRUE(face->GetParamBox(box));
+    double u1, v1, u2, v2;
+    box.GetExtremities(u1, v1, u2, v2);
+    if (face->GetSurface()->IsATypeOf(VGTCylinderType))
+    {
+      sawLateral = true;
+      EXPECT_NEAR(u1, 0.0, 1e-9);
+      EXPECT_NEAR(u2, 2.0 * M_PI, 1e-9);
+      EXPECT_NEAR(v1, 0.0, 1e-9);
+      EXPECT_NEAR(v2, 10.0, 1e-9);
+    }
+  }
+  EXPECT_TRUE(sawLateral);
+
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  std::multiset<long> areas;
+  for (VGTCell* cell : RZQTestCellsOf(box, 2))
+  {
+    auto* face = static_cast<VGTFace*>(cell);
+    VGTSurLimits own, surface;
+    ASSERT_TRUE(face->GetParamBox(own));
+    face->GetSurface()->GetMaxLimits(surface);
+    double u1, v1, u2, v2, su1, sv1, su2, sv2;
+    own.GetExtremities(u1, v1, u2, v2);
+    surface.GetExtremities(su1, sv1, su2, sv2);
+    EXPECT_GT(su2 - su1, 1e6);  // the plane is unbounded
+    areas.insert(std::lround((u2 - u1) * (v2 - v1)));
+  }
+  EXPECT_EQ(areas, (std::multiset<long>{200, 200, 300, 300, 600, 600}));
+}
+
+TEST(VGTTopologyTest, AnEdgesFaceCountInABodyCountsTheFacesItBounds)
+{
+  RZQTestFactory factory;
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
+  VGTBody* wire = VGTMakeBodyFromShape(factory, RZQTestSquareWire());
+  VGTBody* lid = VGTMakeBodyFromShape(factory, VGTShapeOf(RZQTestCellsOf(box, 2).front()));
+  auto* boxEdge = static_cast<VGTEdge*>(RZQTestCellsOf(box, 1).front());
+  for (VGTCell* edge : RZQTestCellsOf(box, 1))
+    EXPECT_EQ(static_cast<VGTEdge*>(edge)->GetFaceCount(box), 2);
+  // A face of the box on its own: its edges are on the sheet's boundary.
+  for (VGTCell* edge : RZQTestCellsOf(lid, 1))
+    EXPECT_EQ(static_cast<VGTEdge*>(edge)->GetFaceCount(lid), 1);
+  // The cylinder's seam bounds its side twice; the rims bound the side and
+  // a cap.
+  int seams = 0;
+  for (VGTCell* edge : RZQTestCellsOf(cylinder, 1))
+  {
+    EXPECT_EQ(static_cast<VGTEdge*>(edge)->GetFaceCount(cylinder), 2);
+    VGTListPtrVGTFace faces;
+    cylinder->GetEdgeFaces(static_cast<VGTEdge*>(edge), faces);
+    seams += faces.Size() == 2 && faces[1] == faces[2];
+  }
+  EXPECT_EQ(seams, 1);
+  EXPECT_EQ(static_cast<VGTEdge*>(RZQTestCellsOf(wire, 1).front())->GetFaceCount(wire), 0);
+  EXPECT_EQ(boxEdge->GetFaceCount(cylinder), 0) << "not an edge of that body";
+  EXPECT_EQ(boxEdge->GetFaceCount(nullptr), 0);
 }

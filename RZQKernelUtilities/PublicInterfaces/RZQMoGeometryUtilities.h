@@ -15,9 +15,10 @@ class RZQMoGeometryUtilities
 {
 public:
   // Throws the bodies away: each body listed (once, however often it is
-  // listed) is removed from its own factory with flag 0, so that the
-  // domains, cells and geometry that other bodies hold stay. Null entries
-  // are passed over; the list is emptied.
+  // listed) is removed from its own factory with flag 0, with the domains
+  // and cells that nothing else uses; the domains, cells and geometry that
+  // other bodies hold stay. Null entries are passed over; the list is
+  // emptied.
   static void RemoveBodies(VGTListPtrVGTBody& bodies);
 
   // The n-th field (counted from 1) of `text` cut at `separator`.

@@ -1,6 +1,12 @@
 #include "VGTUnicodeString.h"
 
+#include <cctype>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -137,4 +143,59 @@ VGTUnicodeString& VGTUnicodeString::operator+=(const VGTUnicodeString& other)
   m_text += other.m_text;
   m_narrowValid = false;
   return *this;
+}
+
+VGTUnicodeString VGTUnicodeString::Format(const char* format, ...)
+{
+  if (!format)
+    return VGTUnicodeString();
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text;
+  if (length > 0)
+  {
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, again);
+    text.assign(buffer.data(), static_cast<std::size_t>(length));
+  }
+  va_end(again);
+  return VGTUnicodeString(text);
+}
+
+int VGTUnicodeString::ConvertToNum(int* value, const char* format) const
+{
+  if (!value || !format || std::strcmp(format, "%d") != 0)
+    return 0;
+  // By hand rather than sscanf: "%d" of a number outside the int range is
+  // undefined there.
+  std::size_t i = 0;
+  const std::size_t n = m_text.size();
+  while (i < n && m_text[i] < 0x80 && std::isspace(static_cast<int>(m_text[i])))
+    ++i;
+  bool negative = false;
+  if (i < n && (m_text[i] == U'+' || m_text[i] == U'-'))
+  {
+    negative = m_text[i] == U'-';
+    ++i;
+  }
+  long long magnitude = 0;
+  bool digits = false;
+  for (; i < n && m_text[i] >= U'0' && m_text[i] <= U'9'; ++i)
+  {
+    digits = true;
+    magnitude = magnitude * 10 + (m_text[i] - U'0');
+    if (magnitude > static_cast<long long>(INT_MAX) + 1)
+      return 0;
+  }
+  if (!digits)
+    return 0;
+  const long long number = negative ? -magnitude : magnitude;
+  if (number > INT_MAX)
+    return 0;
+  *value = static_cast<int>(number);
+  return 1;
 }

@@ -29,6 +29,22 @@ public:
   // The `length` characters from `start` (clipped to the text).
   VGTUnicodeString SubString(int start, int length) const;
 
+  // Text formatting: the text that printf-style `format` makes of the
+  // arguments (the format and the texts it takes are UTF-8).
+  static VGTUnicodeString Format(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+  // Integer conversion: reads the text as a number in the `format`, which
+  // is "%d" (a decimal integer: leading white space, an optional sign and
+  // digits; what follows the digits is not read). Answers 1 when a number
+  // was read into `value`, 0 when not (no digits, a number outside the int
+  // range, a null output or another format); `value` is then left as it
+  // was.
+  int ConvertToNum(int* value, const char* format = "%d") const;
+
   // The text as zero-terminated UTF-8, valid while the string lives unchanged.
   const char* CastToCharPtr() const;
   // The text as a narrow string (UTF-8).

@@ -1,6 +1,7 @@
 // A program outside the project, built against the installed library.
 #include <cstdio>
 
+#include "RZQMoCSStrokeUtilities.h"
 #include "RZQMoDefaultConfigHolder.h"
 #include "RZQMoGeometryUtilities.h"
 #include "VGTSoftwareConfiguration.h"
@@ -11,5 +12,12 @@ int main()
   const VGTUnicodeString field = RZQMoGeometryUtilities::DecodeXMLPath("Body.Face.Edge", ".", 2);
   std::printf("configuration level %d, second field %s\n", configuration ? configuration->GetLevel() : -1,
               field.CastToCharPtr());
-  return configuration && field == VGTUnicodeString("Face") ? 0 : 1;
+  // The exported static tolerances are the library's own data: written here,
+  // read back through the library's functions.
+  RZQMoCSStrokeUtilities::mFitTolerance2D = 0.25f;
+  RZQMoCSStrokeUtilities::ShortSegment() = 0.75;
+  const bool tolerances =
+    RZQMoCSStrokeUtilities::FitTolerance2D() == 0.25f && RZQMoCSStrokeUtilities::mShortSegment == 0.75;
+  std::printf("stroke tolerances %s\n", tolerances ? "shared" : "not shared");
+  return configuration && field == VGTUnicodeString("Face") && tolerances ? 0 : 1;
 }

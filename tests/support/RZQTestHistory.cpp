@@ -5,6 +5,7 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 
+#include "RZQTestFactory.h"
 #include "RZQTestProvenance.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
@@ -13,12 +14,28 @@
 #include "VGTYDNJournalItem.h"
 #include "VGTSoftwareConfiguration.h"
 #include "VGTYDNJournalList.h"
+#include "VGTYDNOperator.h"
 
 RZQTestJournalledContext::RZQTestJournalledContext()
   : config(VGTCreateSoftwareConfiguration()), journal(new VGTYDNJournalList(config)), context(config, journal)
 {
   // The context holds the journal's use from here on.
   journal->Release();
+}
+
+VGTBody* RZQTestRunOperator(VGTYDNOperator* op, std::string* error)
+{
+  if (!op)
+    return nullptr;
+  VGTBody* result = nullptr;
+  const std::string kind = RZQTestModelerErrorKind([&] {
+    op->Run();
+    result = op->GetResult();
+  });
+  if (error)
+    *error = kind;
+  op->Release();
+  return result;
 }
 
 RZQTestJournalledContext::~RZQTestJournalledContext()

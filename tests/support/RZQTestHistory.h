@@ -4,6 +4,7 @@
 // Reading what an operation's journal says about its inputs and result, in
 // tests of the operators and of the trackers that read their journals.
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include "VGTListPtrVGTBody.h"
+#include "VGTListPtrVGTGeometry.h"
 #include "VGTTopData.h"
 
 class VGTBody;
@@ -19,6 +22,7 @@ class VGTCell;
 class VGTGeometry;
 class VGTSoftwareConfiguration;
 class VGTYDNJournalList;
+class VGTYDNOperator;
 
 // A software configuration and an operator context with a journal of its
 // own, for tests of operations that write journals.
@@ -33,6 +37,26 @@ struct RZQTestJournalledContext
   VGTYDNJournalList* journal;
   VGTTopData context;
 };
+
+// Runs the operator (null: nothing) and gives back its reference: its
+// result, or null when the run raised a modeler error, whose kind goes to
+// `error` when given (empty when it raised none).
+VGTBody* RZQTestRunOperator(VGTYDNOperator* op, std::string* error = nullptr);
+
+// A modeler list of the objects, in order.
+template <class T>
+VGTListPtr<T> RZQTestList(std::initializer_list<T*> objects)
+{
+  VGTListPtr<T> list;
+  for (T* object : objects)
+    list.Append(object);
+  return list;
+}
+inline VGTListPtrVGTBody RZQTestBodyList(std::initializer_list<VGTBody*> bodies) { return RZQTestList(bodies); }
+inline VGTListPtrVGTGeometry RZQTestGeometryList(std::initializer_list<VGTGeometry*> objects)
+{
+  return RZQTestList(objects);
+}
 
 // A box between two opposite corners.
 TopoDS_Shape RZQTestCuboid(double x0, double y0, double z0, double x1, double y1, double z1);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "RZQTestHistory.h"
 #include "VGTYDNJournalItem.h"
 
 namespace
@@ -126,4 +127,10 @@ VGTYDNJournalItem* RZQTestFindItem(const VGTYDNJournalList* journal, int number,
     }
   }
   return nullptr;
+}
+
+VGTYDNJournalItem* RZQTestJournal::Report(VGTYDNJournal::Type type, std::initializer_list<VGTGeometry*> firsts,
+                                          std::initializer_list<VGTGeometry*> lasts) const
+{
+  return list->Report(type, RZQTestGeometryList(firsts), RZQTestGeometryList(lasts));
 }

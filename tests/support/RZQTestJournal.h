@@ -1,6 +1,7 @@
 #ifndef RZQTestJournal_H
 #define RZQTestJournal_H
 
+#include <initializer_list>
 #include <string>
 
 #include "VGTYDNJournalInfo.h"
@@ -44,6 +45,9 @@ struct RZQTestJournal
   RZQTestJournal(const RZQTestJournal&) = delete;
   RZQTestJournal& operator=(const RZQTestJournal&) = delete;
   VGTYDNJournalList* operator->() const { return list; }
+  // Appends an item of the type about the objects to the list.
+  VGTYDNJournalItem* Report(VGTYDNJournal::Type type, std::initializer_list<VGTGeometry*> firsts,
+                            std::initializer_list<VGTGeometry*> lasts) const;
   operator VGTYDNJournalList*() const { return list; }
   VGTYDNJournalList* list;
 };

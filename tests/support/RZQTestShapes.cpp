@@ -14,7 +14,9 @@
 #include <BRep_Builder.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 #include <gp_Ax2.hxx>
 
 #include "VGTBody.h"
@@ -67,6 +69,44 @@ TopoDS_Shape RZQTestOpenWire()
 {
   return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0)).Shape();
 }
+
+TopoDS_Shape RZQTestRectangleWire(double width, double depth)
+{
+  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(width, 0, 0), gp_Pnt(width, depth, 0), gp_Pnt(0, depth, 0),
+                                    Standard_True)
+    .Shape();
+}
+
+namespace
+{
+// The faces of a 10-cube at the origin: the top face (z = 10), or all the
+// others.
+std::vector<TopoDS_Shape> CubeFaces(bool top)
+{
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer it(BRepPrimAPI_MakeBox(10, 10, 10).Shape(), TopAbs_FACE); it.More(); it.Next())
+  {
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(it.Current(), properties);
+    if ((properties.CentreOfMass().Z() > 9.999) == top)
+      faces.push_back(it.Current());
+  }
+  return faces;
+}
+}  // namespace
+
+TopoDS_Shape RZQTestOpenBox()
+{
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const TopoDS_Shape& face : CubeFaces(false))
+    builder.Add(shell, face);
+  shell.Closed(Standard_False);
+  return shell;
+}
+
+TopoDS_Shape RZQTestLid() { return CubeFaces(true).front(); }
 
 TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes)
 {

@@ -27,6 +27,16 @@ TopoDS_Shape RZQTestSphere();
 // two of its sides.
 TopoDS_Shape RZQTestSquareWire();
 TopoDS_Shape RZQTestOpenWire();
+// A closed rectangular wire of `width` along x and `depth` along y, with a
+// corner at the origin, in the plane z = 0.
+TopoDS_Shape RZQTestRectangleWire(double width, double depth);
+
+// An open box and its lid, for knitting: the shell of the five faces of the
+// 10-cube at the origin other than its top (z = 10), and the top face of
+// another 10-cube at the origin, on edges and vertices of its own.
+TopoDS_Shape RZQTestOpenBox();
+TopoDS_Shape RZQTestLid();
+
 // A compound of the shapes (null shapes are left out).
 TopoDS_Shape RZQTestCompound(std::initializer_list<TopoDS_Shape> shapes);
 

@@ -17,3 +17,13 @@ std::vector<VGTSurface*> RZQTestFaceSurfaces(VGTGeoFactory* factory, const TopoD
   }
   return surfaces;
 }
+
+TColgp_Array2OfPnt RZQTestFourPoles()
+{
+  const gp_Pnt corners[2][2] = {{gp_Pnt(0, 0, 0), gp_Pnt(0, 1, 0)}, {gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 1)}};
+  TColgp_Array2OfPnt poles(1, 2, 1, 2);
+  for (int i = poles.LowerRow(); i <= poles.UpperRow(); ++i)
+    for (int j = poles.LowerCol(); j <= poles.UpperCol(); ++j)
+      poles.SetValue(i, j, corners[i - poles.LowerRow()][j - poles.LowerCol()]);
+  return poles;
+}

@@ -1,6 +1,7 @@
 #include "RZQTestTopology.h"
 
 #include "VGTBody.h"
+#include "VGTGeometricType.h"
 #include "VGTGeoFactory.h"
 
 std::vector<VGTCell*> RZQTestCellsOf(const VGTBody* body, int dimension)
@@ -19,4 +20,26 @@ int RZQTestCountOf(VGTGeoFactory* factory, unsigned int type)
   for (VGTIYDNObject* it = factory->Next(nullptr, type); it; it = factory->Next(it, type))
     ++n;
   return n;
+}
+
+std::string RZQTestCensus(VGTGeoFactory* factory)
+{
+  const struct
+  {
+    const char* name;
+    unsigned int type;
+  } kinds[] = {{"bodies", VGTBodyType},       {"lumps", VGTLumpType},     {"shells", VGTShellType},
+               {"wires", VGTWireType},        {"loops", VGTLoopType},     {"vertex domains", VGTVertexDomainType},
+               {"volumes", VGTVolumeType},    {"faces", VGTFaceType},     {"edges", VGTEdgeType},
+               {"vertices", VGTVertexType},   {"points", VGTPointType},   {"curves", VGTCurveType},
+               {"surfaces", VGTSurfaceType}};
+  std::string census;
+  int counted = 0;
+  for (const auto& kind : kinds)
+  {
+    const int n = RZQTestCountOf(factory, kind.type);
+    counted += n;
+    census += std::string(kind.name) + " " + std::to_string(n) + ", ";
+  }
+  return census + "other " + std::to_string(RZQTestCountOf(factory, VGTGeometryType) - counted);
 }

@@ -3,6 +3,7 @@
 
 // Reading the modeler's topology in tests.
 
+#include <string>
 #include <vector>
 
 class VGTBody;
@@ -13,5 +14,10 @@ class VGTGeoFactory;
 std::vector<VGTCell*> RZQTestCellsOf(const VGTBody* body, int dimension);
 // How many live objects of the kind the factory walks.
 int RZQTestCountOf(VGTGeoFactory* factory, unsigned int type);
+// How many live objects of every kind the factory holds, as one line
+// ("bodies 1, lumps 1, ... surfaces 0, other 0"): bodies, each kind of
+// domain, cells of each dimension, points, curves, surfaces, and objects of
+// any other kind.
+std::string RZQTestCensus(VGTGeoFactory* factory);
 
 #endif

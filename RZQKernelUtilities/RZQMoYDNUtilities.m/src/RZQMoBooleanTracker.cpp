@@ -1,8 +1,5 @@
 #include "RZQMoBooleanTracker.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTGeometricType.h"
@@ -207,18 +204,6 @@ void AppendKeys(const Keys* keys, VGTListPtrVGTCell& out)
       out.Append(key);
 }
 
-// The faces of a body, sorted, for membership tests in logarithmic time.
-std::vector<VGTCell*> SortedFaces(const VGTListPtrVGTCell& faces)
-{
-  std::vector<VGTCell*> sorted(faces.begin(), faces.end());
-  std::sort(sorted.begin(), sorted.end());
-  return sorted;
-}
-
-bool Holds(const std::vector<VGTCell*>& sorted, VGTCell* cell)
-{
-  return std::binary_search(sorted.begin(), sorted.end(), cell);
-}
 }  // namespace
 
 void RZQMoBooleanTracker::GetChild(Qualifier_e q, VGTCell* cell, VGTListPtrVGTCell& out)
@@ -294,44 +279,16 @@ void RZQMoBooleanTracker::AddDummyModifyEntriesForBody(VGTBody* body)
 
 unsigned char RZQMoBooleanTracker::AutoTest(const VGTUnicodeString& directory)
 {
-  VGTBody* original = GetOriginal();
-  VGTBody* result = GetResult();
-  if (!original || !result)
+  const auto children = [this](int q, VGTCell* cell, VGTListPtrVGTCell& out) { GetChild(Qualifier_e(q), cell, out); };
+  const auto parents = [this](int q, VGTCell* cell, VGTListPtrVGTCell& out) { GetParent(Qualifier_e(q), cell, out); };
+  if (!CheckFacePairs({{Created, "Created"}, {Modified, "Modified"}}, children, parents, "BooleanTracker_AutoTest_",
+                      directory))
     return 0;
   VGTListPtrVGTCell originalFaces;
   VGTListPtrVGTCell resultFaces;
-  original->GetAllCells(originalFaces, 2);
-  result->GetAllCells(resultFaces, 2);
-  const std::vector<VGTCell*> sortedResultFaces = SortedFaces(resultFaces);
-  const bool write = !directory.IsEmpty();
-
-  const struct
-  {
-    Qualifier_e q;
-    const char* label;
-  } paired[] = {{Created, "Created"}, {Modified, "Modified"}};
-  for (int i = 1; i <= originalFaces.Size(); ++i)
-  {
-    VGTCell* face = originalFaces[i];
-    for (const auto& check : paired)
-    {
-      VGTListPtrVGTCell children;
-      GetChild(check.q, face, children);
-      VGTCell* child = children.Size() > 0 ? children[1] : nullptr;
-      if (!child)
-        continue;
-      VGTListPtrVGTCell parents;
-      GetParent(check.q, child, parents);
-      if (!child->IsATypeOf(VGTFaceType) || !Holds(sortedResultFaces, child) || !parents.Locate(face))
-        return 0;
-      if (write)
-      {
-        VGTListPtrVGTCell saved;
-        saved.Append(child);
-        SaveAutoTestCells(AutoTestFileName(directory, "BooleanTracker_AutoTest_", check.label, i), face, saved);
-      }
-    }
-  }
+  GetOriginal()->GetAllCells(originalFaces, 2);
+  GetResult()->GetAllCells(resultFaces, 2);
+  const SortedCells sortedResultFaces(resultFaces);
   for (int i = 1; i <= originalFaces.Size(); ++i)
   {
     for (Qualifier_e q : {Subdivided, Absorbed})
@@ -339,7 +296,7 @@ unsigned char RZQMoBooleanTracker::AutoTest(const VGTUnicodeString& directory)
       VGTListPtrVGTCell children;
       GetChild(q, originalFaces[i], children);
       VGTCell* child = children.Size() > 0 ? children[1] : nullptr;
-      if (child && (!child->IsATypeOf(VGTFaceType) || !Holds(sortedResultFaces, child)))
+      if (child && (!child->IsATypeOf(VGTFaceType) || !sortedResultFaces.Holds(child)))
         return 0;
     }
   }

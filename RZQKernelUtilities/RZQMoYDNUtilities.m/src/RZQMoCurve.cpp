@@ -12,7 +12,6 @@
 #include "RZQMoOperatorProtocol.h"
 #include "RZQUtTolerance.h"
 #include "VGTBody.h"
-#include "VGTDomain.h"
 #include "VGTEdge.h"
 #include "VGTFace.h"
 #include "VGTHQWTopSmartProject.h"
@@ -214,25 +213,19 @@ int RZQMoCurve::Save(VGTCurve* object, const char* path)
 
 namespace
 {
-// Removes a sheet that MakeSheet made, and its shell: both are the sheet's
-// own, while the face stays with its body.
+// Removes a sheet that MakeSheet made: its shell, which only the sheet
+// holds, goes with it, while the face stays with its body.
 void RemoveSheet(VGTBody* sheet)
 {
-  if (!sheet)
-    return;
-  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(sheet);
-  if (!factory)
-    return;
-  VGTDomain* shell = sheet->GetDomain(1);
-  factory->Remove(sheet, 0);
-  if (shell)
-    factory->Remove(shell, 0);
+  if (VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(sheet))
+    factory->Remove(sheet, 0);
 }
 
 // Removes a wire that MakeWireBody made for a lay-down or a projection,
-// with the domain, edge and vertices made for it; what the result holds of
-// them stays, and so does the curve, which the wire only borrows. A laid
-// wire that a query throws away goes the same way, with its geometry.
+// with the domain, edge and vertices made for it and, with flag 1, the
+// geometry that the run read from them; what the result holds of them
+// stays, and so does the curve, which the wire only borrows. A laid wire
+// that a query throws away goes the same way.
 void RemoveTemporaryWire(VGTBody* wire)
 {
   if (VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(wire))

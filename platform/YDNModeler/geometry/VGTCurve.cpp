@@ -14,6 +14,7 @@
 #include "VGTEllipse.h"
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTLine.h"
+#include "VGTMathCurve.h"
 #include "VGTMetaClass.h"
 #include "VGTNurbsCurve.h"
 #include "VGTOCCTConvert.hxx"
@@ -52,6 +53,23 @@ Handle(Geom_Curve) VGTCurveImpl::Basis() const
   if (Handle(Geom_OffsetCurve) offset = Handle(Geom_OffsetCurve)::DownCast(key))
     return offset->BasisCurve();
   return Handle(Geom_Curve)();
+}
+
+unsigned int VGTCurveImpl::MathFormType(int& dimension) const
+{
+  dimension = 3;
+  Handle(Geom_Curve) carrier = curve;
+  while (Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(carrier))
+    carrier = trimmed->BasisCurve();
+  if (carrier->IsKind(STANDARD_TYPE(Geom_Line)))
+    return VGTLineType;
+  if (carrier->IsKind(STANDARD_TYPE(Geom_Circle)))
+    return VGTCircleType;
+  if (carrier->IsKind(STANDARD_TYPE(Geom_Ellipse)))
+    return VGTEllipseType;
+  if (carrier->IsKind(STANDARD_TYPE(Geom_BSplineCurve)) || carrier->IsKind(STANDARD_TYPE(Geom_BezierCurve)))
+    return VGTNurbsCurveType;
+  return 0;
 }
 
 VGTCurve* VGTGeoFactoryInternals::InternCurve(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve,
@@ -183,6 +201,19 @@ bool VGTCurve::IsClosed() const
   const VGTCrvLimits& limits = CurveImpl().limits;
   const double resolution = FactoryOf(this)->GetResolution();
   return EvalPoint(limits.GetLow()).IsEqual(EvalPoint(limits.GetHigh()), resolution);
+}
+
+bool VGTCurve::HasMathCurve() const
+{
+  int dimension = 0;
+  return CurveImpl().MathFormType(dimension) != 0;
+}
+
+VGTMathCurve* VGTCurve::CreateMathCurve() const
+{
+  int dimension = 0;
+  const unsigned int type = CurveImpl().MathFormType(dimension);
+  return type ? new VGTMathCurve(type, dimension) : nullptr;
 }
 
 VGTCurve* VGTCurve::GetBaseCurve(VGTCrvLimits* limits) const

@@ -245,14 +245,21 @@ bool VGTGeoFactory::Remove(VGTIYDNObject* object, int flag)
     if (VGTGeometryImpl* used = VGTGeometryAccess::Impl(support))
       --used->users;
   if (impl->key)
-    m_impl->interned.erase(VGTGeometryKey{impl->key.get(), impl->location});
+  {
+    const auto found = m_impl->interned.find(VGTGeometryKey{impl->key, impl->location});
+    if (found != m_impl->interned.end() && found->second == geometry)
+      m_impl->interned.erase(found);
+  }
   m_impl->live.erase(geometry->GetTag());
   VGTGeometryAccess::Kill(geometry);
 
-  if (flag == 1)
-    for (VGTGeometry* support : supports)
-      if (VGTGeometryImpl* used = VGTGeometryAccess::Impl(support); used && used->users == 0)
-        Remove(support, 1);
+  // What the object was built on and no live object uses any more goes
+  // with it, the same way: its domains and cells always, its geometry with
+  // flag 1.
+  for (VGTGeometry* support : supports)
+    if (VGTGeometryImpl* used = VGTGeometryAccess::Impl(support);
+        used && used->users == 0 && (flag == 1 || support->IsATypeOf(VGTTopologyType)))
+      Remove(support, flag);
   return true;
 }
 
@@ -274,7 +281,7 @@ void VGTGeoFactoryInternals::AdoptObject(VGTGeoFactory* factory, VGTGeometry* ob
   impl->made.push_back(object);
   const VGTGeometryImpl* data = VGTGeometryAccess::Impl(object);
   if (data && data->key)
-    impl->interned[VGTGeometryKey{data->key.get(), data->location}] = object;
+    impl->interned[VGTGeometryKey{data->key, data->location}] = object;
 }
 
 VGTGeometry* VGTGeoFactoryInternals::FindInterned(const VGTGeoFactory* factory,
@@ -284,7 +291,7 @@ VGTGeometry* VGTGeoFactoryInternals::FindInterned(const VGTGeoFactory* factory,
   if (!IsOpen(factory) || object.IsNull())
     return nullptr;
   const VGTGeoFactoryImpl* impl = VGTGeoFactoryAccess::Impl(factory);
-  const auto found = impl->interned.find(VGTGeometryKey{object.get(), location});
+  const auto found = impl->interned.find(VGTGeometryKey{object, location});
   return found == impl->interned.end() ? nullptr : found->second;
 }
 

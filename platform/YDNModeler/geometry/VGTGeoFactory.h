@@ -91,12 +91,17 @@ class VGTGeoFactory : public VGTIYDNContainer
   // body is of the one kind.
   VGTBody* CreateBody(int mode, const VGTString& name);
 
-  // Removes a live object of this factory (see VGTGeometry): flag 0 removes
-  // it alone; flag 1 removes it and then, the same way, each object it is
-  // built on that no other live object uses. An object that a live object
-  // is built on stays. False when nothing was removed: a null object, one of
-  // another factory, a dead or used one, a flag other than 0 and 1, a
-  // closed factory.
+  // Removes a live object of this factory (see VGTGeometry), and with it,
+  // the same way, what it is built on that no live object uses any more.
+  // Flag 0 takes along the domains and cells: a body goes with the domains
+  // and cells that only it held (a domain that another body holds too, as a
+  // copy's, stays with that body), a cell with its unused loops or shells;
+  // the geometry stays, and a point, curve or surface goes alone. Flag 1
+  // takes along the unused geometry too (a face's surface, an edge's curve,
+  // the basis of a trimmed curve). An object that a live object is built on
+  // stays. False when nothing was removed: a null object, one of another
+  // factory, a dead or used one, a flag other than 0 and 1, a closed
+  // factory.
   bool Remove(VGTIYDNObject* object, int flag = 0);
 
 private:

@@ -22,10 +22,12 @@ class VGTCurve;
 class VGTSurface;
 
 // An OCCT object taken with a location: the key under which a factory keeps
-// the wrapper that stands for it.
+// the wrapper that stands for it. The key holds the object, so that its
+// address stays its own while the key is in a table: a freed OCCT address
+// that OCCT hands out again can never find an old wrapper.
 struct VGTGeometryKey
 {
-  const Standard_Transient* object;
+  Handle(Standard_Transient) object;
   TopLoc_Location location;
 
   bool operator==(const VGTGeometryKey& other) const
@@ -38,17 +40,19 @@ struct VGTGeometryKeyHash
 {
   std::size_t operator()(const VGTGeometryKey& key) const
   {
-    return std::hash<const void*>()(key.object) ^ (std::hash<std::size_t>()(key.location.HashCode(0x7fffffff)) << 1);
+    return std::hash<const void*>()(key.object.get()) ^
+           (std::hash<std::size_t>()(key.location.HashCode(0x7fffffff)) << 1);
   }
 };
 
 // An OCCT shape without its orientation (its TShape and location), and the
 // role in which the modeler takes it (a solid stands for a lump and for a
 // volume): the key under which a factory keeps the cell, domain or body
-// that stands for the shape (VGTTopologyImpl.hxx).
+// that stands for the shape (VGTTopologyImpl.hxx). The key holds the
+// TShape, for the reason VGTGeometryKey holds its object.
 struct VGTShapeKey
 {
-  const Standard_Transient* tshape = nullptr;
+  Handle(Standard_Transient) tshape;
   TopLoc_Location location;
   int role = 0;
 
@@ -62,8 +66,8 @@ struct VGTShapeKeyHash
 {
   std::size_t operator()(const VGTShapeKey& key) const
   {
-    return std::hash<const void*>()(key.tshape) ^ (std::hash<std::size_t>()(key.location.HashCode(0x7fffffff)) << 1) ^
-           (std::hash<int>()(key.role) << 7);
+    return std::hash<const void*>()(key.tshape.get()) ^
+           (std::hash<std::size_t>()(key.location.HashCode(0x7fffffff)) << 1) ^ (std::hash<int>()(key.role) << 7);
   }
 };
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "VGTOCCTConvert.hxx"
+#include "VGTYDNCurveOnBodyOperatorImpl.hxx"
 
 namespace
 {
@@ -82,8 +83,8 @@ VGTHQWTopSmartProject::VGTHQWTopSmartProject(VGTGeoFactory* factory, VGTTopData*
 
 void VGTHQWTopSmartProject::DoRun()
 {
-  const TopoDS_Compound path = Path();
-  const TopoDS_Compound faces = Faces();
+  const TopoDS_Compound path = VGTYDNCurveOnBodyAccess::Path(*this);
+  const TopoDS_Compound faces = VGTYDNCurveOnBodyAccess::Faces(*this);
   const double resolution = GetFactory()->GetResolution();
   const gp_Dir direction(VGTToOCCT(m_direction));
 
@@ -143,7 +144,7 @@ void VGTHQWTopSmartProject::DoRun()
     builder.Add(kept, edge);
     history.AddGenerated(source, edge);
   }
-  SetEdgesResult(kept, "the curve projects onto none of the body's faces", &history);
+  VGTYDNCurveOnBodyAccess::SetEdgesResult(*this, kept, "the curve projects onto none of the body's faces", &history);
 }
 
 VGTHQWTopSmartProject* VGTHQWCreateTopSmartProject(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire,

@@ -1,4 +1,4 @@
-#include "VGTYDNCurveOnBodyOperator.h"
+#include "VGTYDNCurveOnBodyOperatorImpl.hxx"
 
 #include <BRep_Builder.hxx>
 #include <TopExp.hxx>
@@ -44,31 +44,31 @@ bool VGTYDNCurveOnBodyOperator::AreLive(VGTGeoFactory* factory, VGTBody* wire, V
   return factory && !factory->IsNull() && wire && !wire->IsNull() && body && !body->IsNull();
 }
 
-TopoDS_Compound VGTYDNCurveOnBodyOperator::Path() const
+TopoDS_Compound VGTYDNCurveOnBodyAccess::Path(const VGTYDNCurveOnBodyOperator& op)
 {
-  const TopoDS_Compound path = CompoundOf(VGTShapeOf(m_wire), TopAbs_EDGE);
+  const TopoDS_Compound path = CompoundOf(VGTShapeOf(op.m_wire), TopAbs_EDGE);
   if (IsEmpty(path))
-    Fail("the wire has no edge");
+    op.Fail("the wire has no edge");
   return path;
 }
 
-TopoDS_Compound VGTYDNCurveOnBodyOperator::Faces() const
+TopoDS_Compound VGTYDNCurveOnBodyAccess::Faces(const VGTYDNCurveOnBodyOperator& op)
 {
-  const TopoDS_Compound faces = CompoundOf(VGTShapeOf(m_body), TopAbs_FACE);
+  const TopoDS_Compound faces = CompoundOf(VGTShapeOf(op.m_body), TopAbs_FACE);
   if (IsEmpty(faces))
-    Fail("the body has no face");
+    op.Fail("the body has no face");
   return faces;
 }
 
-void VGTYDNCurveOnBodyOperator::SetEdgesResult(const TopoDS_Shape& shape, const char* whenNone,
-                                               const BRepTools_History* history)
+void VGTYDNCurveOnBodyAccess::SetEdgesResult(VGTYDNCurveOnBodyOperator& op, const TopoDS_Shape& shape,
+                                             const char* whenNone, const BRepTools_History* history)
 {
   const TopoDS_Compound edges = CompoundOf(shape, TopAbs_EDGE);
   if (IsEmpty(edges))
-    Fail(whenNone);
-  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), edges);
+    op.Fail(whenNone);
+  VGTBody* result = VGTMakeBodyFromShape(op.GetFactory(), edges);
   if (!result)
-    Fail("the edges made could not be read into the factory");
-  VGTYDNHistoryWriter::Write(GetTopData().GetJournal(), {m_wire}, result, history);
-  SetResult(result);
+    op.Fail("the edges made could not be read into the factory");
+  VGTYDNHistoryWriter::Write(op.GetTopData().GetJournal(), {op.m_wire}, result, history);
+  op.SetResult(result);
 }

@@ -3,9 +3,7 @@
 
 #include "VGTYDNOperator.h"
 
-class BRepTools_History;
-class TopoDS_Compound;
-class TopoDS_Shape;
+struct VGTYDNCurveOnBodyAccess;
 
 // The base of the operators that put the edges of a wire body on a body (the
 // lay-down and the smart projection).
@@ -28,18 +26,11 @@ protected:
                             VGTBody* body);
   ~VGTYDNCurveOnBodyOperator() override = default;
 
-  // The wire's edges, as a compound of edges; the run fails when there is
-  // none.
-  TopoDS_Compound Path() const;
-  // The faces of the body as a compound; the run fails when it has none.
-  TopoDS_Compound Faces() const;
-  // The distinct edges of the shape become the result, a wire body of the
-  // factory, and the journal is written from `history` (OCCT's history of
-  // the path's cells; null: none); the run fails with `whenNone` when there
-  // is no edge.
-  void SetEdgesResult(const TopoDS_Shape& shape, const char* whenNone, const BRepTools_History* history);
-
 private:
+  // What the computations share with OCCT (VGTYDNCurveOnBodyOperatorImpl.hxx,
+  // platform-internal).
+  friend struct VGTYDNCurveOnBodyAccess;
+
   VGTBody_var m_wire;
   VGTBody_var m_body;
 };

@@ -4,6 +4,8 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include "VGTYDNCurveOnBodyOperatorImpl.hxx"
+
 void VGTYDNTopLayDown::DoRun()
 {
   // The common of edges with faces keeps the parts of the edges that lie on
@@ -11,8 +13,8 @@ void VGTYDNTopLayDown::DoRun()
   // common would keep what lies inside it.
   BRepAlgoAPI_Common common;
   TopTools_ListOfShape arguments, tools;
-  arguments.Append(Path());
-  tools.Append(Faces());
+  arguments.Append(VGTYDNCurveOnBodyAccess::Path(*this));
+  tools.Append(VGTYDNCurveOnBodyAccess::Faces(*this));
   common.SetArguments(arguments);
   common.SetTools(tools);
   common.SetFuzzyValue(GetFactory()->GetResolution());
@@ -22,7 +24,8 @@ void VGTYDNTopLayDown::DoRun()
   if (!common.IsDone() || common.HasErrors())
     Fail("OCCT could not compute the common part of the curve and the faces");
   // Points where the curve only meets a face are not laid.
-  SetEdgesResult(common.Shape(), "the curve lies on none of the support's faces", common.History().get());
+  VGTYDNCurveOnBodyAccess::SetEdgesResult(*this, common.Shape(), "the curve lies on none of the support's faces",
+                                          common.History().get());
 }
 
 VGTYDNTopLayDown* VGTYDNCreateTopLayDown(VGTGeoFactory* factory, VGTTopData* context, VGTBody* wire,

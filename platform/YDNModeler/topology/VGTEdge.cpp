@@ -115,6 +115,15 @@ short VGTEdge::GetSide(const VGTFace* face) const
   return 0;
 }
 
+int VGTEdge::GetFaceCount(const VGTBody* body) const
+{
+  if (!body)
+    return 0;
+  VGTListPtrVGTFace faces;
+  body->GetEdgeFaces(this, faces);
+  return faces.Size();
+}
+
 void VGTEdge::GetConvexity(VGTTopData*, const VGTBody* body, const VGTFace* first, const VGTFace* second,
                            short& sharpness, short& convexity, double angularTolerance) const
 {

@@ -40,6 +40,12 @@ class VGTEdge : public VGTCell
   // bound the face or lies inside it (INTERNAL or EXTERNAL).
   short GetSide(const VGTFace* face) const;
 
+  // The edge's face count in the body: how many times it bounds a face of
+  // the body, as VGTBody::GetEdgeFaces lists them (a seam counts its face
+  // twice). 1 marks an edge on the body's free boundary; 0 for a null body
+  // and an edge that is not the body's.
+  int GetFaceCount(const VGTBody* body) const;
+
   // The modeler's convexity of the edge between two faces that it bounds in
   // the body: OCCT's connection type of the two faces as they occur in
   // their shells (ChFi3d::DefineConnectType, under the angular tolerance in

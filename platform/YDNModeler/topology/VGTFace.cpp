@@ -7,8 +7,10 @@
 #include <TopoDS_Wire.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include "VGTGeometryImpl.hxx"
 #include "VGTLoop.h"
 #include "VGTMetaClass.h"
+#include "VGTSurLimits.h"
 #include "VGTSurface.h"
 #include "VGTTopologyImpl.hxx"
 
@@ -79,4 +81,15 @@ short VGTFace::GetLoopPosition(const VGTLoop* loop) const
     if (impl.loops[i] == loop)
       return impl.positions[i];
   return 0;
+}
+
+bool VGTFace::GetParamBox(VGTSurLimits& box) const
+{
+  if (!IsLive(this))
+    return false;
+  double lowU = 0.0, highU = 0.0, lowV = 0.0, highV = 0.0;
+  const TopoDS_Face& shape = TopoDS::Face(CellImpl(this).shape);
+  VGTRunOCCT("the parameter box of a face", [&] { BRepTools::UVBounds(shape, lowU, highU, lowV, highV); });
+  box.SetExtremities(lowU, lowV, highU, highV);
+  return true;
 }

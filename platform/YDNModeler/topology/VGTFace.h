@@ -5,6 +5,7 @@
 
 class VGTLoop;
 class VGTSurface;
+class VGTSurLimits;
 
 // {0BD0221E-D01F-4E64-AB4D-663AD4023760}
 extern const IID IID_VGTFace;
@@ -35,6 +36,13 @@ class VGTFace : public VGTCell
   // The loop's position in the face: 1 for the outer loop (OCCT's outer
   // wire), -1 for an inner one, 0 for a loop that is not the face's.
   short GetLoopPosition(const VGTLoop* loop) const;
+
+  // The face's parameter box: the smallest box of its surface's parameters
+  // (u, v) that holds the face (OCCT's BRepTools::UVBounds over its
+  // boundary). Unlike the surface's limits, which faces on one surface
+  // share, it is the face's own. False, and the box untouched, once the face
+  // is removed; an OCCT failure raises a VGTGeometryError.
+  bool GetParamBox(VGTSurLimits& box) const;
 
   explicit VGTFace(VGTCellImpl* impl) : VGTCell(impl) {}
 

@@ -70,6 +70,9 @@ VGTCell* NewCell(const TopoDS_Shape& shape, VGTShapeRole role, VGTTopologyImpl*&
     case VGTShapeRole::Face:
     {
       auto* data = NewCellImpl<VGTFaceImpl>(shape);
+      // A face gets its tracking UUID when the factory first reads it.
+      data->hasTrackingUuid = true;
+      data->trackingUuid = VGTUuid::Generate();
       impl = data;
       return new VGTFace(data);
     }
@@ -126,7 +129,7 @@ VGTDomain* NewDomain(VGTDomainImpl* impl)
 
 VGTShapeKey VGTTopologyInternals::KeyOf(const TopoDS_Shape& shape, VGTShapeRole role)
 {
-  return VGTShapeKey{shape.TShape().get(), shape.Location(), static_cast<int>(role)};
+  return VGTShapeKey{Handle(Standard_Transient)(shape.TShape()), shape.Location(), static_cast<int>(role)};
 }
 
 void VGTTopologyInternals::FileObject(VGTGeoFactory* factory, VGTGeometry* made, VGTTopologyImpl* impl)
@@ -142,9 +145,15 @@ VGTTopologyImpl::~VGTTopologyImpl()
 {
   if (!factory)
     return;
+  // Only the entries that are this object's own: a key that another
+  // object held first stays that object's.
   auto& shapes = VGTGeoFactoryAccess::Impl(factory)->shapes;
   for (int i = 0; i < keyCount; ++i)
-    shapes.erase(keys[i]);
+  {
+    const auto found = shapes.find(keys[i]);
+    if (found != shapes.end() && VGTGeometryAccess::Impl(found->second) == this)
+      shapes.erase(found);
+  }
 }
 
 VGTGeometry* VGTTopologyInternals::Find(const VGTGeoFactory* factory, const TopoDS_Shape& shape, VGTShapeRole role)
