@@ -1,6 +1,8 @@
 // The item rules of the boolean operator's journal, as a property over a
 // grid of box pairs: no item but a keep names its own last object among its
-// first objects, and a keep names one cell, as first and last object. The
+// first objects, and a keep names one cell, as first and last object; and
+// every input and result cell is accounted for (RZQTestCheckJournalAccounts).
+// The
 // journal rewriting and the trackers walk parents recursively: an item that
 // is its own parent would make them run forever.
 
@@ -58,7 +60,6 @@ TEST(VGTYDNJournalItemRulesTest, EveryItemOfEveryBooleanOfTwoBoxesObeysTheItemRu
   // A 10-cube at the origin against a 10-cube moved by every combination of
   // -10, -5, 0, 5, 10 on each axis: apart, touching on a face, an edge or a
   // corner, overlapping, equal.
-  RZQTestJournalledContext journalled;
   RZQTestFactory factory;
   VGTBody* fixed = VGTMakeBodyFromShape(factory, RZQTestCuboid(0, 0, 0, 10, 10, 10));
   const double steps[] = {-10, -5, 0, 5, 10};
@@ -69,11 +70,15 @@ TEST(VGTYDNJournalItemRulesTest, EveryItemOfEveryBooleanOfTwoBoxesObeysTheItemRu
         VGTBody* moved = VGTMakeBodyFromShape(factory, RZQTestCuboid(dx, dy, dz, dx + 10, dy + 10, dz + 10));
         for (VGTDynBooleanType type : Types)
         {
-          const int from = journalled.journal->GetNumberOfReports() + 1;
-          VGTBody* result =
-            RZQTestRunOperator(VGTYDNCreateDynBoolean(factory, &journalled.context, type, fixed, moved));
-          EXPECT_EQ("", ItemRuleFaults(journalled.journal, from))
+          RZQTestJournalledContext own;
+          VGTBody* result = RZQTestRunOperator(VGTYDNCreateDynBoolean(factory, &own.context, type, fixed, moved));
+          EXPECT_EQ("", ItemRuleFaults(own.journal, 1))
             << "moved by (" << dx << ", " << dy << ", " << dz << "), type " << type;
+          if (result)
+          {
+            EXPECT_EQ("", RZQTestCheckJournalAccounts(own.journal, {fixed, moved}, result))
+              << "moved by (" << dx << ", " << dy << ", " << dz << "), type " << type;
+          }
           if (result && result != fixed && result != moved)
             factory->Remove(result, 0);
         }
@@ -84,7 +89,6 @@ TEST(VGTYDNJournalItemRulesTest, EveryItemOfEveryBooleanOfTwoBoxesObeysTheItemRu
 TEST(VGTYDNJournalItemRulesTest, EveryItemOfEveryBooleanOfABoxInsideAnotherObeysTheItemRules)
 {
   // The inner box touches the outer one's faces y = 0 and y = 10 from inside.
-  RZQTestJournalledContext journalled;
   RZQTestFactory factory;
   VGTBody* outer = VGTMakeBodyFromShape(factory, RZQTestCuboid(-5, -5, 0, 15, 15, 10));
   VGTBody* inner = VGTMakeBodyFromShape(factory, RZQTestCuboid(2, 0, 2, 8, 10, 8));
@@ -97,10 +101,17 @@ TEST(VGTYDNJournalItemRulesTest, EveryItemOfEveryBooleanOfABoxInsideAnotherObeys
   for (const auto& pair : pairs)
     for (VGTDynBooleanType type : Types)
     {
-      const int from = journalled.journal->GetNumberOfReports() + 1;
-      RZQTestRunOperator(VGTYDNCreateDynBoolean(factory, &journalled.context, type, pair.first, pair.second));
-      EXPECT_EQ("", ItemRuleFaults(journalled.journal, from))
+      // A journal of each boolean's own, so that every cell is accounted for.
+      RZQTestJournalledContext own;
+      VGTBody* result =
+        RZQTestRunOperator(VGTYDNCreateDynBoolean(factory, &own.context, type, pair.first, pair.second));
+      EXPECT_EQ("", ItemRuleFaults(own.journal, 1))
         << "first " << (pair.first == outer ? "outer" : "inner") << ", type " << type;
+      if (result)
+      {
+        EXPECT_EQ("", RZQTestCheckJournalAccounts(own.journal, {pair.first, pair.second}, result))
+          << "first " << (pair.first == outer ? "outer" : "inner") << ", type " << type;
+      }
     }
 }
 
