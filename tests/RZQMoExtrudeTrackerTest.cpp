@@ -454,3 +454,24 @@ TEST(RZQMoExtrudeTrackerOnARevolutionTest, TheStaticTopTestAnswersUndecidedWitho
     EXPECT_EQ(RZQMoExtrudeTracker::IsTopFace(config, box, static_cast<VGTFace*>(f), &up, nullptr), expected);
   }
 }
+
+TEST(RZQMoExtrudeTrackerOnAWirePrismTest, ASheetHasLateralFacesButItsFreeCapEdgesAreNoLaminarEdges)
+{
+  // The prism of a square wire is an open tube: its cap edges bound one
+  // face each, so their position in the result is the free boundary (0),
+  // not the inside of a shell (1) that a laminar edge must have; the
+  // vertical edges join two faces and are kept.
+  RZQTestFactory factory;
+  RZQTestJournalledContext journalled;
+  VGTBody* wire = VGTMakeBodyFromShape(factory, RZQTestSquareWire());
+  VGTBody* tube =
+    RZQTestRunOperator(VGTHQWCreateTopPrism(factory, &journalled.context, wire, VGTMathDirection(0, 0, 1), 0, 5));
+  ASSERT_NE(tube, nullptr);
+  RZQMoExtrudeTracker tracker;
+  tracker.Run(journalled.journal, wire, tube);
+  VGTListPtrVGTGeometry laterals, tops, bottoms, topEdges, bottomEdges, lefts, rights;
+  EXPECT_EQ(tracker.GetLateralFaces(laterals), 4);
+  EXPECT_EQ(tracker.GetTopFaces(tops) + tracker.GetBottomFaces(bottoms), 0) << "no caps";
+  EXPECT_EQ(tracker.GetTopLaminarEdges(topEdges) + tracker.GetBottomLaminarEdges(bottomEdges), 0);
+  EXPECT_EQ(tracker.GetLeftLaminarEdges(lefts) + tracker.GetRightLaminarEdges(rights), 4);
+}
