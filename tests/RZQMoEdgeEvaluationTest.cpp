@@ -29,6 +29,7 @@
 #include "IUnknown.h"
 #include "RZQMoEdge.h"
 #include "RZQMoVertex.h"
+#include "RZQTestDebugOutput.h"
 #include "RZQTestFactory.h"
 #include "RZQTestMath.h"
 #include "RZQTestShapes.h"
@@ -479,6 +480,13 @@ TEST(RZQMoEdgeEvaluationTest, IntersectionsWithCurvesAndSurfaces)
     points.Append(VGTMathPoint(9, 9, 9));
     EXPECT_EQ(RZQMoEdge::Intersect(f.config, nullptr, middle, points, nullptr), 0);
     EXPECT_EQ(points.Size(), 0);
+
+    // A line through the edge's middle, and one that passes it by.
+    VGTRawColldouble onLine;
+    EXPECT_EQ(RZQMoEdge::Intersect(vertical, f.factory->CreateLine({-5, -5, 15}, {5, 5, 15}), onLine), 1);
+    ASSERT_EQ(onLine.Size(), 1);
+    EXPECT_NEAR(onLine[1], 5.0 * M_SQRT2, 1e-9) << "the middle, on the line";
+    EXPECT_EQ(RZQMoEdge::Intersect(vertical, f.factory->CreateLine({-5, 5, 15}, {5, 15, 15}), onLine), 1);
   }
 
   // Curves: a line across the straight edge at x = 5, one that misses it,
@@ -602,4 +610,45 @@ TEST(RZQMoEdgeEvaluationTest, TheVertexPointIsItsOwn)
   point = VGTMathPoint(-1, -1, -1);
   EXPECT_FALSE(RZQMoVertex::GetPoint(nullptr, point));
   RZQExpectNear(point, VGTMathPoint(-1, -1, -1), 0.0);
+}
+
+// An edge that OCCT keeps without a 3-D curve (as it keeps the degenerate
+// edges at a sphere's poles), between two vertices.
+TEST(RZQMoEdgeEvaluationTest, AnEdgeWithoutCurveFailsEverywhere)
+{
+  Fixture f;
+  BRep_Builder builder;
+  TopoDS_Edge bare;
+  builder.MakeEdge(bare);
+  builder.Add(bare, BRepBuilderAPI_MakeVertex(gp_Pnt(0, 0, 5)).Vertex().Oriented(TopAbs_FORWARD));
+  builder.Add(bare, BRepBuilderAPI_MakeVertex(gp_Pnt(1, 0, 5)).Vertex().Oriented(TopAbs_REVERSED));
+  VGTEdge* pole = f.EdgeOf(bare);
+  ASSERT_EQ(pole->GetCurve(), nullptr);
+
+  VGTListValVGTMathPoint points;
+  {
+    RZQTestDebugOutput output;
+    EXPECT_EQ(RZQMoEdge::GetSamplePointsOnEdge(pole, 5, points), E_FAIL);
+    EXPECT_NE(output.Text().find("FALSE"), std::string::npos) << "reported by a soft assertion";
+  }
+  EXPECT_EQ(points.Size(), 0);
+  VGTMathPoint point(-1, -1, -1);
+  VGTMathVector tangent(-1, -1, -1);
+  VGTCrvParam param;
+  double t = -1.0, distance = -1.0;
+  float* tessellation = nullptr;
+  EXPECT_FALSE(RZQMoEdge::Evaluate(pole, 0.5, &point, &tangent, nullptr, nullptr));
+  EXPECT_FALSE(RZQMoEdge::GetPoint(pole, 0.5, point));
+  EXPECT_EQ(RZQMoEdge::EvalTangentAtEnd(pole, true, tangent), E_FAIL);
+  RZQExpectNear(point, VGTMathPoint(-1, -1, -1), 0.0);
+  RZQExpectNear(tangent, VGTMathVector(-1, -1, -1), 0.0);
+  EXPECT_EQ(RZQMoEdge::GetParameter(f.config, pole, {0, 0, 5}, t, &distance).GetParam(), 0.0);
+  EXPECT_EQ(distance, sTol.ModelSize());
+  EXPECT_EQ(RZQMoEdge::Distance(f.config, pole, {0, 0, 5}, param, nullptr), sTol.Infinity());
+  EXPECT_EQ(RZQMoEdge::EdgePointInside(f.config, pole, {0, 0, 5}, nullptr, nullptr, 0.0), 10);
+  EXPECT_EQ(RZQMoEdge::GetTessellation(pole, tessellation, 0.1f), 0);
+  EXPECT_FALSE(RZQMoEdge::IsLinear(f.config, pole, nullptr));
+  VGTListPtrVGTEdge edges;
+  edges.Append(pole);
+  EXPECT_FALSE(RZQMoEdge::ArePlanar(f.config, edges, nullptr, nullptr));
 }
