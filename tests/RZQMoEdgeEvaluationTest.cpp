@@ -39,6 +39,7 @@
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
 #include "VGTLine.h"
+#include "VGTMathCircle.h"
 #include "VGTMathLine.h"
 #include "VGTMathPlane.h"
 #include "VGTOCCTBridge.h"
@@ -651,4 +652,46 @@ TEST(RZQMoEdgeEvaluationTest, AnEdgeWithoutCurveFailsEverywhere)
   VGTListPtrVGTEdge edges;
   edges.Append(pole);
   EXPECT_FALSE(RZQMoEdge::ArePlanar(f.config, edges, nullptr, nullptr));
+}
+
+TEST(RZQMoEdgeEvaluationTest, CircularEdgesGiveTheirCircle)
+{
+  Fixture f;
+  VGTEdge* rim = nullptr;  // the cylinder's top rim, at z = 10
+  for (VGTEdge* edge : f.EdgesOf(RZQTestCylinder()))
+  {
+    VGTMathPoint s, e;
+    RZQMoEdge::GetPoints(edge, s, e);
+    if (s.IsEqual(e, 1e-9) && std::abs(s.GetZ() - 10.0) < 1e-9)
+      rim = edge;
+  }
+  ASSERT_NE(rim, nullptr);
+  const struct
+  {
+    const char* what;
+    VGTEdge* edge;
+    bool circular;
+    VGTMathPoint centre;
+    double radius;
+  } cases[] = {
+    {"an arc of radius 5", f.Arc(0.0, M_PI), true, {0, 0, 0}, 5.0},
+    {"an arc across the period", f.Arc(1.5 * M_PI, 2.5 * M_PI), true, {0, 0, 0}, 5.0},
+    {"a cylinder's rim", rim, true, {0, 0, 10}, 5.0},
+    {"a straight edge", f.Straight(), false, {0, 0, 0}, -1.0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    VGTMathCircle circle;
+    EXPECT_EQ(RZQMoEdge::IsCircular(VGTEdge_var(c.edge), &circle), c.circular);
+    RZQExpectNear(circle.GetCenter(), c.centre, 1e-9);
+    EXPECT_NEAR(circle.GetRadius(), c.radius, 1e-9);
+    if (c.circular)
+    {
+      EXPECT_NEAR(std::abs(circle.GetNormal().Dot(VGTMathVector(0, 0, 1))), 1.0, 1e-9);
+      EXPECT_NEAR(circle.GetPoint(0.0).DistanceTo(c.centre), c.radius, 1e-9) << "on the circle";
+    }
+    EXPECT_EQ(RZQMoEdge::IsCircular(VGTEdge_var(c.edge), nullptr), c.circular);
+  }
+  EXPECT_FALSE(RZQMoEdge::IsCircular(VGTEdge_var(), nullptr));
 }

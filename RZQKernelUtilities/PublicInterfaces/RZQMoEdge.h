@@ -160,6 +160,14 @@ public:
   // Whether the edge is straight (RZQMoCurve::IsLinear on its curve), its
   // line to `line` when asked. 0 for a null edge.
   static unsigned char IsLinear(VGTSoftwareConfiguration* config, VGTEdge* edge, VGTMathLine* line);
+  // Whether the edge is a circle or an arc of one
+  // (RZQMoCurve::CurveIsCircular on its curve, to the factory's
+  // resolution). `circle`, when given, is set from the recogniser's centre,
+  // directions and radius whatever it answers (an unrecognised edge gives a
+  // circle of radius -1 at the origin). True when the recogniser answers 1
+  // with a radius it has computed (above 0); false for a null handle and an
+  // edge in no factory.
+  static bool IsCircular(const VGTEdge_var& edge, VGTMathCircle* circle);
   // Whether the edges lie in one plane. One edge on a line or a conic:
   // true at once, nothing written. Otherwise the modeler's affine support
   // of their curves decides: a plane gives true and the plane to `plane`;

@@ -19,6 +19,7 @@
 #include "VGTGeometricType.h"
 #include "VGTHQWCurveAffineSupport.h"
 #include "VGTIYDNDistanceMinPtCrv.h"
+#include "VGTMathCircle.h"
 #include "VGTMathLine.h"
 #include "VGTMathPlane.h"
 #include "VGTSoftwareConfiguration.h"
@@ -441,6 +442,25 @@ unsigned char RZQMoEdge::IsLinear(VGTSoftwareConfiguration* config, VGTEdge* edg
   if (!edge)
     return 0;
   return RZQMoCurve::IsLinear(config, edge->GetCurve(), line);
+}
+
+bool RZQMoEdge::IsCircular(const VGTEdge_var& edge, VGTMathCircle* circle)
+{
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(edge);
+  if (!factory)
+    return false;
+  VGTMathPoint centre(0, 0, 0);
+  VGTMathVector normal(0, 0, 0);
+  double radius = -1.0;
+  VGTMathDirection first(1, 0, 0), second(1, 0, 0);
+  const unsigned char answer = RZQMoCurve::CurveIsCircular(edge->GetCurve(), &centre, &normal, &radius, &first,
+                                                           &second, nullptr, nullptr, factory->GetResolution(0),
+                                                           nullptr);
+  if (circle)
+    circle->Set(centre, first, second, radius, 1.0, 0.0);
+  // Some recognisers answer 1 without computing the circle (its radius
+  // then reads -1): such an answer gives no circle to use.
+  return answer == 1 && radius > 0.0;
 }
 
 unsigned char RZQMoEdge::ArePlanar(VGTSoftwareConfiguration* config, const VGTListPtrVGTEdge& edges,
