@@ -1,7 +1,7 @@
 // The distance from a point to a body of a few hundred faces (a plate
-// drilled with a 15 x 15 grid of holes, 231 faces) against the plain OCCT
-// call it stands on: BRepExtrema_DistShapeShape between a vertex and the
-// body's shape.
+// drilled with a 15 x 15 grid of holes: its 6 faces and a wall per hole)
+// against the plain OCCT call it stands on: BRepExtrema_DistShapeShape
+// between a vertex and the body's shape.
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Cut.hxx>

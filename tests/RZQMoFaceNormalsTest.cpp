@@ -16,6 +16,7 @@
 
 #include "RZQMoEdge.h"
 #include "RZQMoFace.h"
+#include "RZQTestDebugOutput.h"
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
@@ -193,9 +194,16 @@ TEST(RZQMoFaceOutwardNormal, BadInputGivesEachFormsDefault)
   EXPECT_TRUE(RZQMoFace::FaceOutwardNormal(nullptr, foreign, &p).IsEqual(VGTMathVector(0, 0, 1), 0.0));
   EXPECT_TRUE(RZQMoFace::FaceOutwardNormal(nullptr, box.body, foreign, &p, true).IsEqual(VGTMathVector(0, 0, 1), 0.0));
   EXPECT_TRUE(VGTMathVector(RZQMoFace::GetNormalOutward(box.body, nullptr)).IsEqual(VGTMathVector(1, 0, 0), 0.0));
-  EXPECT_TRUE(RZQMoFace::GetNormalOutward(foreign, param, box.body).IsEqual(VGTMathVector(0, 0, 0), 0.0))
-    << "the face is not the body's: soft assertion and (0, 0, 0)";
-  EXPECT_TRUE(RZQMoFace::GetNormalOutward(foreign, param, nullptr).IsEqual(VGTMathVector(0, 0, 0), 0.0));
+  {
+    RZQTestDebugOutput output;
+    EXPECT_TRUE(RZQMoFace::GetNormalOutward(foreign, param, box.body).IsEqual(VGTMathVector(0, 0, 0), 0.0));
+    EXPECT_NE(output.Text().find("Input face does not belong to body."), std::string::npos) << output.Text();
+  }
+  {
+    RZQTestDebugOutput output;
+    EXPECT_TRUE(RZQMoFace::GetNormalOutward(foreign, param, nullptr).IsEqual(VGTMathVector(0, 0, 0), 0.0));
+    EXPECT_EQ(output.Text(), "") << "no body: no report";
+  }
 }
 
 // The frame along each of the box's 12 edges for each of its two faces.
