@@ -6,7 +6,10 @@
 
 #include <cmath>
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <gp_Ax2.hxx>
 
 #include "RZQMoFace.h"
 #include "RZQTestFactory.h"
@@ -194,4 +197,36 @@ TEST_F(TopFace, PointParameterOnSurfaceOverwritesThePoint)
   RZQMoFace::PointParameterOnSurface(nullptr, top->GetSurface(), kept, &distance, &found, true);
   EXPECT_EQ(found, 7) << "bad input leaves the outputs";
   EXPECT_TRUE(kept.IsEqual(VGTMathPoint(1, 2, 3), 0.0));
+}
+
+// The wall of a through hole of radius 2 about the z axis in the plate
+// [-10, 10] x [-10, 10] x [0, 5]: a periodic surface.
+TEST(RZQMoFacePointsOnACylinder, WallOfAHoleClassifiesAndMeasures)
+{
+  RZQTestFactory factory;
+  RZQTestConfiguration config;
+  const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(-10, -10, 0), gp_Pnt(10, 10, 5)).Shape();
+  const TopoDS_Shape drill = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -1), gp::DZ()), 2.0, 7.0).Shape();
+  VGTBody* body = VGTMakeBodyFromShape(factory, BRepAlgoAPI_Cut(plate, drill).Shape());
+  VGTFace* wall = nullptr;
+  for (VGTCell* cell : RZQTestCellsOf(body, 2))
+    if (!static_cast<VGTFace*>(cell)->GetSurface()->IsATypeOf(VGTPlaneType))
+      wall = static_cast<VGTFace*>(cell);
+  ASSERT_NE(wall, nullptr);
+
+  VGTTopology* cell = nullptr;
+  EXPECT_EQ(RZQMoFace::FacePointInside(config, wall, VGTMathPoint(0, -2, 2.5), &cell, nullptr, 0.001, false), -1);
+  EXPECT_EQ(cell, wall);
+  EXPECT_EQ(RZQMoFace::FacePointInside(config, wall, VGTMathPoint(2, 0, 6), &cell, nullptr, 0.001, true), 1)
+    << "above the plate, outside the wall's box";
+  EXPECT_EQ(RZQMoFace::FacePointInside(config, wall, VGTMathPoint(-2, 0, 5), &cell, nullptr, 0.001, false), 2);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->IsATypeOf(VGTEdgeType)) << "the rim circle";
+
+  VGTMathPoint foot;
+  EXPECT_NEAR(RZQMoFace::Distance(config, wall, VGTMathPoint(0, 1, 2.5), nullptr, &foot, 1e12), 1.0, 1e-9);
+  EXPECT_NEAR(foot.DistanceTo(VGTMathPoint(0, 2, 2.5)), 0.0, 1e-9);
+  // Above the plate the foot on the surface lies off the face: the rim.
+  EXPECT_NEAR(RZQMoFace::Distance(config, wall, VGTMathPoint(0, 2, 8), nullptr, &foot, 1e12), 3.0, 1e-9);
+  EXPECT_NEAR(foot.DistanceTo(VGTMathPoint(0, 2, 5)), 0.0, 1e-9);
 }
