@@ -16,6 +16,7 @@
 #include "VGTSurLimits.h"
 
 class VGTBody;
+class VGTCylinder;
 class VGTEdgeCurve;
 class VGTFace;
 class VGTMathLine;
@@ -25,6 +26,7 @@ class VGTNurbsCurve;
 class VGTPCurve;
 class VGTPEllipse;
 class VGTSoftwareConfiguration;
+class VGTSphere;
 class VGTSurface;
 class VGTTopData;
 
@@ -440,6 +442,69 @@ public:
   // chord length. Null for null, a curve in no factory, and when no fit is
   // found.
   static VGTNurbsCurve* MakeSplineC2WithOptions(VGTCurve* curve, bool curveParameters, int count, double tolerance);
+
+  // ---- Circles on edge curves, from the kinds of the surfaces their
+  // p-curves lie on, and on any curve, down to a fit through four points.
+  //
+  // The outputs are those of the recognisers above, written with their
+  // defaults first; here the start vector is the start point minus the
+  // centre (not made unit). Angles are measured from the first direction
+  // towards the second; the end angle lies in (start, start + 2 pi], and a
+  // closed curve (its ends within the factory's resolution) spans exactly
+  // 2 pi. The normal is that of the circle's plane as each test finds it:
+  // on an edge curve it is a surface's axis or a plane's normal, which may
+  // point either way against first x second. The surface tests of an edge
+  // curve take their frame from a surface and turn its second direction
+  // round where the curve runs the other way, so that angles grow along
+  // the curve. A null or removed curve gives 0.
+
+  // Whether the edge curve is a circle, from the pairs of surface kinds
+  // its p-curves lie on (each p-curve counted by its support surface: an
+  // offset surface as it is, any other one step down its underlying link):
+  // a plane square to a cylinder's, cone's or torus's axis (the torus's
+  // parallels, its equator's two circles, and in a plane through the axis
+  // its meridians; also on the offset of a torus), a cylinder about a
+  // sphere's centre, an iso-parametric circle of the offset of a plane. Two
+  // offsets of spheres and planes answer 1 without computing the circle:
+  // the radius then reads -1. A p-curve or surface missing on the way
+  // gives 0. Nothing is sampled.
+  static unsigned char EdgeCurveIsACircle(const VGTEdgeCurve* edgeCurve, VGTMathPoint* centre, VGTMathVector* normal,
+                                          double* radius, VGTMathVector* startVector,
+                                          VGTMathDirection* firstDirection, VGTMathDirection* secondDirection,
+                                          double* startAngle, double* endAngle);
+  // The circle where the cylinder meets a sphere centred on its axis
+  // (within the cylinder's factory's resolution): of the cylinder's radius,
+  // about the foot of the edge curve's start on the axis, the axis as
+  // normal, in the cylinder's frame. 0 when the centre lies off the axis.
+  static unsigned char CurveOnSphereAndCylinderIsCircle(const VGTEdgeCurve* edgeCurve, const VGTCylinder* cylinder,
+                                                        const VGTSphere* sphere, VGTMathPoint* centre,
+                                                        VGTMathVector* normal, double* radius,
+                                                        VGTMathVector* startVector, VGTMathDirection* firstDirection,
+                                                        VGTMathDirection* secondDirection, double* startAngle,
+                                                        double* endAngle);
+  // Whether the curve is a circle or an arc of one. Tried in turn: with a
+  // plane given, an edge curve built on a p-curve of a sphere is the
+  // sphere's great circle in the plane's directions; a line is not; an
+  // ellipse whose radii differ by no more than the tolerance is (radius the
+  // second, centre and normal from its plane, no frame nor angles); a
+  // circle gives its own data; an edge curve answers from its reference
+  // curve when that is a circle (the angles of the edge's ends), else from
+  // its first p-circle (CurveIsACircle, whatever it answers), else from the
+  // circular form of its reference curve; a p-curve, and a curve built on a
+  // p-curve, answer as CurveIsACircle. Any other curve built on a curve is
+  // fitted: the circle through its points at 0, 0.3432 and 0.6764 of its
+  // limits, in their plane, with the first direction towards the start,
+  // start angle 0 and the end angle of its end; it is the curve's when its
+  // point at 0.8432 lies on it (the squared distances from the centre
+  // agree within tolerance^2, and within the tolerance of its plane). The
+  // fit writes its circle before that check. Samples whose chords make an
+  // angle whose sine is below the tolerance, and a tolerance that is not
+  // positive, give 0 without a fit. A curve built on no other gives 0.
+  // There is no start vector.
+  static unsigned char CurveIsCircular(const VGTCurve* curve, VGTMathPoint* centre, VGTMathVector* normal,
+                                       double* radius, VGTMathDirection* firstDirection,
+                                       VGTMathDirection* secondDirection, double* startAngle, double* endAngle,
+                                       double tolerance, const VGTMathPlane* plane);
 };
 
 #endif

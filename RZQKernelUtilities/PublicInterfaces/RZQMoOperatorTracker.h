@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "VGTListPtrVGTCell.h"
 #include "VGTString.h"
@@ -106,6 +107,18 @@ protected:
   using CellQuery = std::function<void(int qualifier, VGTCell* cell, VGTListPtrVGTCell& out)>;
   bool CheckFacePairs(std::initializer_list<AutoTestCheck> checks, const CellQuery& children,
                       const CellQuery& parents, const char* prefix, const VGTUnicodeString& directory);
+
+  // Membership in a list of cells in logarithmic time, for the self-tests,
+  // which ask it once for every face of the original.
+  class SortedCells
+  {
+  public:
+    explicit SortedCells(const VGTListPtrVGTCell& cells);
+    bool Holds(VGTCell* cell) const;
+
+  private:
+    std::vector<VGTCell*> m_cells;
+  };
 
 private:
   VGTBody* m_result = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "RZQMoCurveRecognitionShared.h"
 #include "RZQMoOperatorProtocol.h"
 #include "RZQUtNoScaleTolerance.h"
 #include "VGTCylinder.h"
@@ -21,86 +22,13 @@
 #include "VGTSurface.h"
 #include "YDNTkCompatCtx.h"
 
+using RZQMoCurveRecognitionShared::CircleOutputs;
+using RZQMoCurveRecognitionShared::ConicOutputs;
+using RZQMoCurveRecognitionShared::IsMissing;
+using RZQMoCurveRecognitionShared::StartPoint;
+
 namespace
 {
-// The optional outputs of the circle and ellipse recognisers. A circle has
-// one radius (the second stays null).
-struct ConicOutputs
-{
-  VGTMathPoint* centre;
-  VGTMathVector* normal;
-  double* firstRadius;
-  double* secondRadius;
-  VGTMathVector* startVector;
-  VGTMathDirection* firstDirection;
-  VGTMathDirection* secondDirection;
-  double* startAngle;
-  double* endAngle;
-
-  void WriteDefaults() const
-  {
-    SetCentre(VGTMathPoint(0.0, 0.0, 0.0));
-    SetNormal(VGTMathVector(1.0, 0.0, 0.0));
-    SetRadii(-1.0, -1.0);
-    if (startVector)
-      *startVector = VGTMathVector(1.0, 0.0, 0.0);
-    SetDirections(VGTMathDirection(), VGTMathDirection());
-    SetAngles(0.0, 0.0);
-  }
-  void SetCentre(const VGTMathPoint& value) const
-  {
-    if (centre)
-      *centre = value;
-  }
-  void SetNormal(const VGTMathVector& value) const
-  {
-    if (normal)
-      *normal = value;
-  }
-  void SetRadii(double first, double second) const
-  {
-    if (firstRadius)
-      *firstRadius = first;
-    if (secondRadius)
-      *secondRadius = second;
-  }
-  void SetDirections(const VGTMathDirection& first, const VGTMathDirection& second) const
-  {
-    if (firstDirection)
-      *firstDirection = first;
-    if (secondDirection)
-      *secondDirection = second;
-  }
-  void SetAngles(double start, double end) const
-  {
-    if (startAngle)
-      *startAngle = start;
-    if (endAngle)
-      *endAngle = end;
-  }
-  // The centre, plane and angles of a conic in space.
-  void SetFromConic(const VGTConic& conic, const VGTMathPoint& conicCentre, double start, double end) const
-  {
-    const VGTMathPlane plane = conic.GetPlane();
-    SetCentre(conicCentre);
-    SetNormal(plane.GetNormal());
-    SetDirections(plane.GetFirstDirection(), plane.GetSecondDirection());
-    SetAngles(start, end);
-  }
-};
-
-ConicOutputs CircleOutputs(VGTMathPoint* centre, VGTMathVector* normal, double* radius, VGTMathVector* startVector,
-                           VGTMathDirection* firstDirection, VGTMathDirection* secondDirection, double* startAngle,
-                           double* endAngle)
-{
-  return {centre, normal, radius, nullptr, startVector, firstDirection, secondDirection, startAngle, endAngle};
-}
-
-bool IsMissing(const VGTGeometry* object)
-{
-  return !object || object->IsNull();
-}
-
 // Whether the curve has no length: its points at the ends and quarters of
 // its current limits lie within its factory's resolution of its start. A
 // closed curve is not such a curve: its middle lies away from its start.
@@ -135,14 +63,6 @@ VGTSurface* WorkingSurface(const VGTPCurve& pcurve)
 const VGTPlane* AsPlane(const VGTSurface* surface)
 {
   return surface && surface->IsATypeOf(VGTPlaneType) ? dynamic_cast<const VGTPlane*>(surface) : nullptr;
-}
-
-// The point of the curve at the start of its current limits.
-VGTMathPoint StartPoint(const VGTCurve& curve)
-{
-  VGTCrvLimits limits;
-  curve.GetLimits(limits);
-  return curve.EvalPoint(limits.GetLow());
 }
 
 // The start vector output: the unit vector from the centre to the start.

@@ -1,5 +1,6 @@
 #include "RZQMoOperatorTracker.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "RZQMoTrackerDispatch.h"
@@ -75,6 +76,16 @@ int RZQMoOperatorTracker::SaveAutoTestCells(const VGTString& path, VGTCell* pare
   return RZQMoYDNContainer::Save(objects, path.CastToCharPtr());
 }
 
+RZQMoOperatorTracker::SortedCells::SortedCells(const VGTListPtrVGTCell& cells) : m_cells(cells.begin(), cells.end())
+{
+  std::sort(m_cells.begin(), m_cells.end());
+}
+
+bool RZQMoOperatorTracker::SortedCells::Holds(VGTCell* cell) const
+{
+  return std::binary_search(m_cells.begin(), m_cells.end(), cell);
+}
+
 bool RZQMoOperatorTracker::CheckFacePairs(std::initializer_list<AutoTestCheck> checks, const CellQuery& children,
                                           const CellQuery& parents, const char* prefix,
                                           const VGTUnicodeString& directory)
@@ -84,6 +95,7 @@ bool RZQMoOperatorTracker::CheckFacePairs(std::initializer_list<AutoTestCheck> c
   VGTListPtrVGTCell originalFaces, resultFaces;
   m_original->GetAllCells(originalFaces, 2);
   m_result->GetAllCells(resultFaces, 2);
+  const SortedCells sortedResultFaces(resultFaces);
   for (int i = 1; i <= originalFaces.Size(); ++i)
   {
     VGTCell* face = originalFaces[i];
@@ -96,7 +108,7 @@ bool RZQMoOperatorTracker::CheckFacePairs(std::initializer_list<AutoTestCheck> c
         continue;
       VGTListPtrVGTCell back;
       parents(check.qualifier, child, back);
-      if (!child->IsATypeOf(VGTFaceType) || !resultFaces.Locate(child) || !back.Locate(face))
+      if (!child->IsATypeOf(VGTFaceType) || !sortedResultFaces.Holds(child) || !back.Locate(face))
         return false;
       if (!directory.IsEmpty())
       {

@@ -14,6 +14,7 @@
 #include "VGTEllipse.h"
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTLine.h"
+#include "VGTMathCircleCurve.h"
 #include "VGTMathCurve.h"
 #include "VGTMetaClass.h"
 #include "VGTNurbsCurve.h"
@@ -55,12 +56,21 @@ Handle(Geom_Curve) VGTCurveImpl::Basis() const
   return Handle(Geom_Curve)();
 }
 
+namespace
+{
+// The curve that carries the form of a curve: the basis of its trims.
+Handle(Geom_Curve) FormCarrier(Handle(Geom_Curve) carrier)
+{
+  while (Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(carrier))
+    carrier = trimmed->BasisCurve();
+  return carrier;
+}
+}  // namespace
+
 unsigned int VGTCurveImpl::MathFormType(int& dimension) const
 {
   dimension = 3;
-  Handle(Geom_Curve) carrier = curve;
-  while (Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(carrier))
-    carrier = trimmed->BasisCurve();
+  const Handle(Geom_Curve) carrier = FormCarrier(curve);
   if (carrier->IsKind(STANDARD_TYPE(Geom_Line)))
     return VGTLineType;
   if (carrier->IsKind(STANDARD_TYPE(Geom_Circle)))
@@ -213,6 +223,13 @@ VGTMathCurve* VGTCurve::CreateMathCurve() const
 {
   int dimension = 0;
   const unsigned int type = CurveImpl().MathFormType(dimension);
+  if (type == VGTCircleType && dimension == 3)
+  {
+    const gp_Circ circle = Handle(Geom_Circle)::DownCast(FormCarrier(CurveImpl().curve))->Circ();
+    const gp_Ax2& frame = circle.Position();
+    return new VGTMathCircleCurve(VGTMathCircle(VGTFromOCCT(circle.Location()), VGTFromOCCT(frame.XDirection()),
+                                                VGTFromOCCT(frame.YDirection()), circle.Radius(), 1.0, 0.0));
+  }
   return type ? new VGTMathCurve(type, dimension) : nullptr;
 }
 
