@@ -6,6 +6,7 @@
 
 #include "RZQMoCurve.h"
 #include "RZQMoDistance.h"
+#include "RZQMoEdge.h"
 #include "RZQMoFace.h"
 #include "RZQMoOperatorProtocol.h"
 #include "RZQMoSurface.h"
@@ -17,7 +18,6 @@
 #include "VGTFace.h"
 #include "VGTGeoFactory.h"
 #include "VGTGeometricType.h"
-#include "VGTIYDNDistanceMinPtCrv.h"
 #include "VGTIYDNProjectionPtSur.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTMathBox.h"
@@ -35,49 +35,6 @@ VGTListPtrVGTCell EdgesOf(VGTFace* face)
   VGTListPtrVGTCell edges;
   face->GetAllCells(edges, 1);
   return edges;
-}
-
-// The distance from the point to the edge (its curve over the edge's
-// range), with the curve parameter and the nearest point;
-// RZQUtTolerance::Infinity, outputs untouched, when it cannot be measured.
-double EdgeDistance(VGTSoftwareConfiguration* config, VGTEdge* edge, const VGTMathPoint& point, double* parameter,
-                    VGTMathPoint* nearest)
-{
-  double distance = RZQUtTolerance().Infinity();
-  VGTCurve* curve = edge ? edge->GetCurve() : nullptr;
-  if (!config || !curve)
-    return distance;
-  double t = 0.0;
-  double measured = 0.0;
-  if (RZQMoDistance::MinPntCurveDistance(config, curve, point, measured, t, nearest))
-  {
-    distance = measured;
-    if (parameter)
-      *parameter = t;
-  }
-  return distance;
-}
-
-// The point against the edge: -1 with the edge as cell when the point lies
-// within the tolerance (the model resolution for 0) of the edge's curve over
-// its range, the curve parameter of the nearest point in `parameter`; else
-// 10.
-short EdgePointInside(VGTSoftwareConfiguration* config, VGTEdge* edge, const VGTMathPoint& point,
-                      VGTTopology** cell, double* parameter, double tolerance)
-{
-  if (cell)
-    *cell = nullptr;
-  if (!config || !edge)
-    return 10;
-  const double within = tolerance < RZQUtTolerance().AlmostZero() ? RZQUtTolerance().ModelResolution() : tolerance;
-  double t = 0.0;
-  if (EdgeDistance(config, edge, point, &t, nullptr) > within)
-    return 10;
-  if (cell)
-    *cell = edge;
-  if (parameter)
-    *parameter = t;
-  return -1;
 }
 
 // The position of the parameter against the face by the modeler's position
@@ -128,7 +85,8 @@ short RZQMoFace::FacePointInside(VGTSoftwareConfiguration* config, VGTFace* face
     {
       VGTTopology* claimed = nullptr;
       double t = 0.0;
-      const short onEdge = EdgePointInside(config, static_cast<VGTEdge*>(edge), point, &claimed, &t, tolerance);
+      const short onEdge =
+        RZQMoEdge::EdgePointInside(config, static_cast<VGTEdge*>(edge), point, &claimed, &t, tolerance);
       if (onEdge == 1 || onEdge == 10)
         continue;
       *cell = claimed;
@@ -208,7 +166,8 @@ VGTMathPoint RZQMoFace::FindEdgePoint(VGTSoftwareConfiguration* config, VGTFace*
   for (VGTCell* cell : EdgesOf(face))
   {
     auto* edge = static_cast<VGTEdge*>(cell);
-    const double d = EdgeDistance(config, edge, point, nullptr, nullptr);
+    VGTCrvParam t;
+    const double d = RZQMoEdge::Distance(config, edge, point, t, nullptr);
     if (d < best)
     {
       best = d;
@@ -279,7 +238,8 @@ double RZQMoFace::Distance(VGTSoftwareConfiguration* config, VGTFace* face, cons
     for (VGTCell* edge : EdgesOf(face))
     {
       VGTMathPoint onEdge;
-      const double d = EdgeDistance(config, static_cast<VGTEdge*>(edge), point, nullptr, &onEdge);
+      VGTCrvParam t;
+      const double d = RZQMoEdge::Distance(config, static_cast<VGTEdge*>(edge), point, t, &onEdge);
       if (d < distance)
       {
         distance = d;
