@@ -7,6 +7,10 @@
 #include "VGTMathPoint.h"
 #include "VGTMathTransformation.h"
 #include "VGTMathVector.h"
+#include "VGTListPtrVGTBody.h"
+#include "VGTListPtrVGTMathTransformation.h"
+#include "VGTRawColldouble.h"
+#include "RZQUtVector.h"
 
 // What weights a body's properties when they are combined with others.
 enum RZQMoBodyType_e : int
@@ -96,6 +100,49 @@ public:
   // Always 0x80004005; changes nothing.
   long CalculateMomAtOutputCoSys();
 
+  // ---- Mass properties of body lists
+  // The combined properties of several bodies, the i-th placed by the i-th
+  // transformation and weighted by the i-th density (lists from 1). The
+  // outputs, written only on success: volume, mass, area, length, centre,
+  // Ixx, Iyy, Izz, Ixy, Ixz, Iyz (as GetMomentsOfInertia gives them), the
+  // principal moments ascending and their axes (as
+  // CalculatePrincipalAxesAndMoments gives them). `error`, written on every
+  // path: 0 none, 2 the body list is empty or the lists differ in size, 3 a
+  // body could not be measured (the others are still combined). Bodies that
+  // take no part (null, wires and points, a null transformation, a body of
+  // another body type than the total) are skipped without an error. The
+  // inputs are not modified. 0 or 0x80004005.
+  //
+  // The list form first sorts the bodies: when solids come with bodies that
+  // are not solids, or a body holds domains of several dimensions, the
+  // bodies that are not solids are left out and each body of mixed
+  // dimension contributes its lumps only (its shells when no body is a
+  // solid), each as a temporary body of its own, removed before returning.
+  static long RZQMoGetMassProperties(VGTListPtrVGTBody& bodies, VGTListPtrVGTMathTransformation& transformations,
+                                     VGTRawColldouble& densities, double& volume, double& mass, double& area,
+                                     double& length, VGTMathPoint& centre, double& ixx, double& iyy, double& izz,
+                                     double& ixy, double& ixz, double& iyz, double& moment1, double& moment2,
+                                     double& moment3, VGTMathVector& axis1, VGTMathVector& axis2,
+                                     VGTMathVector& axis3, int& error);
+  // The vector form: one density for every body; positions whose body or
+  // transformation is null are left out before the list form runs
+  // (0x80004005, error 0, when none is left).
+  static long RZQMoGetMassProperties(RZQUtVector<VGTBody_var>& bodies,
+                                     RZQUtVector<VGTMathTransformation*>& transformations, double density,
+                                     double& volume, double& mass, double& area, double& length,
+                                     VGTMathPoint& centre, double& ixx, double& iyy, double& izz, double& ixy,
+                                     double& ixz, double& iyz, double& moment1, double& moment2, double& moment3,
+                                     VGTMathVector& axis1, VGTMathVector& axis2, VGTMathVector& axis3, int& error);
+  // The plain loop: every body of dimension 2 or more is measured, moved and
+  // combined as it is, without the sorting of the list form.
+  static long RZQMoGetMassPropertiesNoChecks(VGTListPtrVGTBody& bodies,
+                                             VGTListPtrVGTMathTransformation& transformations,
+                                             VGTRawColldouble& densities, double& volume, double& mass,
+                                             double& area, double& length, VGTMathPoint& centre, double& ixx,
+                                             double& iyy, double& izz, double& ixy, double& ixz, double& iyz,
+                                             double& moment1, double& moment2, double& moment3,
+                                             VGTMathVector& axis1, VGTMathVector& axis2, VGTMathVector& axis3,
+                                             int& error);
 
 private:
   // When valid, stores the symmetric matrix of the six coefficients.
