@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "RZQTestFactory.h"
 #include "RZQTestTopology.h"
 #include "VGTBody.h"
+#include "VGTEdge.h"
 #include "VGTFace.h"
 #include "VGTMathBox.h"
 #include "VGTOCCTBridge.h"
@@ -26,6 +28,13 @@ protected:
   {
     m_box = VGTMakeBodyFromShape(m_factory, BRepPrimAPI_MakeBox(10, 20, 30).Shape());
     ASSERT_NE(m_box, nullptr);
+    // A face's loops are made when its cells are first read, and stay with
+    // the face: read them before the census so that it counts them.
+    for (VGTCell* face : RZQTestCellsOf(m_box, 2))
+    {
+      VGTListPtrVGTCell edges;
+      face->GetAllCells(edges, 1);
+    }
     m_census = RZQTestCensus(m_factory);
   }
   // Every call leaves the factory as it found it.
@@ -51,6 +60,69 @@ TEST_F(RZQMoMeasureTest, FacesOfABoxHaveTheAreasOfTheirSides)
   ASSERT_EQ(areas.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i)
     EXPECT_NEAR(areas[i], expected[i], 1e-7);
+}
+
+// The first face of the box with the area.
+VGTFace* FaceOfArea(VGTBody* body, double wanted)
+{
+  for (VGTCell* cell : RZQTestCellsOf(body, 2))
+  {
+    double area = 0.0;
+    if (RZQMoMeasure::RZQMoGetArea(VGTFace_var(static_cast<VGTFace*>(cell)), area) == 0 &&
+        std::fabs(area - wanted) < 1e-6)
+      return static_cast<VGTFace*>(cell);
+  }
+  return nullptr;
+}
+
+TEST_F(RZQMoMeasureTest, PerimeterOfFacesLeavesTheirSharedEdgesOut)
+{
+  // A 10 x 20 face and a 10 x 30 face of the box share an edge of 10.
+  VGTFace* small = FaceOfArea(m_box, 200.0);
+  VGTFace* middle = FaceOfArea(m_box, 300.0);
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(middle, nullptr);
+  double perimeter = -1.0;
+  ASSERT_EQ(RZQMoMeasure::RZQMoGetPerimeter(VGTFace_var(small), perimeter), 0);
+  EXPECT_NEAR(perimeter, 60.0, 1e-7);
+  VGTListPtrVGTFace both;
+  both.Append(small);
+  both.Append(middle);
+  ASSERT_EQ(RZQMoMeasure::RZQMoGetPerimeter(both, perimeter), 0);
+  EXPECT_NEAR(perimeter, 60.0 + 80.0 - 2.0 * 10.0, 1e-7);
+  // Every face of the box: every edge is shared, nothing is left.
+  VGTListPtrVGTFace all;
+  for (VGTCell* cell : RZQTestCellsOf(m_box, 2))
+    all.Append(static_cast<VGTFace*>(cell));
+  ASSERT_EQ(RZQMoMeasure::RZQMoGetPerimeter(all, perimeter), 0);
+  EXPECT_NEAR(perimeter, 0.0, 1e-12);
+
+  VGTListPtrVGTFace none;
+  perimeter = -1.0;
+  EXPECT_EQ(RZQMoMeasure::RZQMoGetPerimeter(none, perimeter), E_FAIL);
+  EXPECT_EQ(perimeter, 0.0);
+  perimeter = -1.0;
+  EXPECT_EQ(RZQMoMeasure::RZQMoGetPerimeter(VGTFace_var(), perimeter), E_FAIL);
+  EXPECT_EQ(perimeter, 0.0);
+}
+
+TEST_F(RZQMoMeasureTest, EdgesOfTheBoxHaveTheLengthsOfItsSides)
+{
+  std::vector<double> lengths;
+  for (VGTCell* cell : RZQTestCellsOf(m_box, 1))
+  {
+    double length = -1.0;
+    ASSERT_EQ(RZQMoMeasure::RZQMoGetLength(VGTEdge_var(static_cast<VGTEdge*>(cell)), length), 0);
+    lengths.push_back(length);
+  }
+  std::sort(lengths.begin(), lengths.end());
+  ASSERT_EQ(lengths.size(), 12u);
+  EXPECT_NEAR(lengths.front(), 10.0, 1e-9);
+  EXPECT_NEAR(lengths[4], 20.0, 1e-9);
+  EXPECT_NEAR(lengths.back(), 30.0, 1e-9);
+  double length = -1.0;
+  EXPECT_EQ(RZQMoMeasure::RZQMoGetLength(VGTEdge_var(), length), E_FAIL);
+  EXPECT_EQ(length, -1.0);
 }
 
 TEST_F(RZQMoMeasureTest, AreaOfNoFaceFailsAndLeavesTheOutput)

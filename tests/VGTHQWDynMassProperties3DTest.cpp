@@ -2,6 +2,9 @@
 // their library callers read of them, on real shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -9,6 +12,8 @@
 
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
+#include "RZQTestTopology.h"
+#include "VGTEdge.h"
 #include "VGTBody.h"
 #include "VGTHQWDynMassProperties3D.h"
 #include "VGTOCCTBridge.h"
@@ -64,6 +69,22 @@ TEST(VGTHQWDynMassProperties3DTest, CellStatisticsCountEachCellOnce)
   EXPECT_EQ(vertices, 8);
   VGTYDNGetCellStatistics(nullptr, volumes, faces, edges, vertices);
   EXPECT_EQ(volumes + faces + edges + vertices, 0);
+}
+
+TEST(VGTHQWDynMassProperties3DTest, EdgeLengthsOfACylinder)
+{
+  // Radius 5, height 10: two circles of 10 pi and the seam of 10.
+  RZQTestFactory factory;
+  VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestCylinder());
+  std::vector<double> lengths;
+  for (VGTCell* edge : RZQTestCellsOf(body, 1))
+    lengths.push_back(VGTYDNGetEdgeLength(static_cast<VGTEdge*>(edge)));
+  std::sort(lengths.begin(), lengths.end());
+  ASSERT_EQ(lengths.size(), 3u);
+  EXPECT_NEAR(lengths[0], 10.0, 1e-9);
+  EXPECT_NEAR(lengths[1], 10.0 * 3.14159265358979323846, 1e-9);
+  EXPECT_NEAR(lengths[2], 10.0 * 3.14159265358979323846, 1e-9);
+  EXPECT_EQ(VGTYDNGetEdgeLength(nullptr), 0.0);
 }
 
 TEST(VGTYDNDistancePointBodyTest, DistanceAndClosestPointOrAnErrorWithoutPoint)

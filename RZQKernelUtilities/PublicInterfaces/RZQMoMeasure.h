@@ -2,7 +2,9 @@
 #define RZQMoMeasure_H
 
 #include "VGTBody.h"
+#include "VGTEdge.h"
 #include "VGTFace.h"
+#include "VGTListPtrVGTFace.h"
 #include "VGTMathPoint.h"
 #include "VGTMathTransformation.h"
 
@@ -21,6 +23,14 @@ public:
   // 0x80004005 for a null face, a face in no factory, or when the modeler
   // cannot measure it.
   static long RZQMoGetArea(VGTFace_var face, double& area);
+  // The length of the edge; 0x80004005 for a null edge.
+  static long RZQMoGetLength(VGTEdge_var edge, double& length);
+  // The perimeter of a set of faces: the sum of the lengths of the edges
+  // that bound an odd number of its faces (an edge shared by two faces of
+  // the set is not counted). The perimeter is set to 0 first; 0x80004005
+  // for an empty list or a null face.
+  static long RZQMoGetPerimeter(VGTListPtrVGTFace& faces, double& perimeter);
+  static long RZQMoGetPerimeter(VGTFace_var face, double& perimeter);
 
   // The distance from the point to the body and the point of the body
   // nearest to it (a point inside a solid is at the distance of its

@@ -1,6 +1,12 @@
 #include "RZQMoMeasure.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "IUnknown.h"
+#include "VGTEdge.h"
+#include "VGTListPtrVGTCell.h"
 #include "RZQMoOperatorProtocol.h"
 #include "VGTGeoFactory.h"
 #include "VGTHQWDynMassProperties3D.h"
@@ -72,7 +78,63 @@ VGTBody* MovedCopy(VGTBody* body, const VGTMathTransformation& transformation)
   });
   return copy;
 }
+// The edges that bound an odd number of the faces, in the order first met
+// (the faces' boundary edges; a null face adds nothing).
+void BoundaryEdges(const VGTListPtrVGTFace& faces, std::vector<VGTEdge*>& edges)
+{
+  std::vector<std::pair<VGTEdge*, int>> counts;
+  for (int i = 1; i <= faces.Size(); ++i)
+  {
+    if (!faces[i])
+      continue;
+    VGTListPtrVGTCell cells;
+    faces[i]->GetAllCells(cells, 1);
+    for (int j = 1; j <= cells.Size(); ++j)
+    {
+      VGTEdge* edge = static_cast<VGTEdge*>(cells[j]);
+      auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == edge; });
+      if (found == counts.end())
+        counts.emplace_back(edge, 1);
+      else
+        ++found->second;
+    }
+  }
+  for (const auto& c : counts)
+    if (c.second % 2 == 1)
+      edges.push_back(c.first);
+}
 }  // namespace
+
+long RZQMoMeasure::RZQMoGetLength(VGTEdge_var edge, double& length)
+{
+  if (!edge)
+    return E_FAIL;
+  length = VGTYDNGetEdgeLength(edge);
+  return 0;
+}
+
+long RZQMoMeasure::RZQMoGetPerimeter(VGTListPtrVGTFace& faces, double& perimeter)
+{
+  perimeter = 0.0;
+  if (faces.Size() == 0)
+    return E_FAIL;
+  std::vector<VGTEdge*> edges;
+  BoundaryEdges(faces, edges);
+  for (VGTEdge* edge : edges)
+    if (edge)
+      perimeter += VGTYDNGetEdgeLength(edge);
+  return 0;
+}
+
+long RZQMoMeasure::RZQMoGetPerimeter(VGTFace_var face, double& perimeter)
+{
+  perimeter = 0.0;
+  if (!face)
+    return E_FAIL;
+  VGTListPtrVGTFace faces;
+  faces.Append(face);
+  return RZQMoGetPerimeter(faces, perimeter);
+}
 
 long RZQMoMeasure::RZQMoGetArea(VGTFace_var face, double& area)
 {

@@ -1,13 +1,16 @@
 #include "VGTHQWDynMassProperties3D.h"
 
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <gp_Mat.hxx>
 
+#include "VGTEdge.h"
 #include "VGTGeometryImpl.hxx"
 #include "VGTOCCTBridge.h"
 #include "VGTOCCTConvert.hxx"
@@ -118,4 +121,16 @@ void VGTYDNGetCellStatistics(VGTBody* body, int& volumes, int& faces, int& edges
   faces = CountOf(shape, TopAbs_FACE);
   edges = CountOf(shape, TopAbs_EDGE);
   vertices = CountOf(shape, TopAbs_VERTEX);
+}
+
+double VGTYDNGetEdgeLength(VGTEdge* edge)
+{
+  if (!edge || edge->IsNull() || !VGTGeometryAccess::LiveImpl(edge))
+    return 0.0;
+  const TopoDS_Shape shape = VGTShapeOf(edge);
+  if (shape.IsNull() || shape.ShapeType() != TopAbs_EDGE || BRep_Tool::Degenerated(TopoDS::Edge(shape)))
+    return 0.0;
+  GProp_GProps linear;
+  BRepGProp::LinearProperties(shape, linear);
+  return linear.Mass();
 }

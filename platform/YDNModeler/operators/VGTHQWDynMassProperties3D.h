@@ -5,6 +5,7 @@
 #include "VGTMathPoint.h"
 #include "VGTYDNOperator.h"
 
+class VGTEdge;
 class VGTSoftwareConfiguration;
 
 // The mass properties of a body per unit density (OCCT's BRepGProp: volume
@@ -62,5 +63,9 @@ VGTHQWDynMassProperties3D* VGTHQWDynCreateMassProperties3D(VGTBody* body, VGTSof
 // edges and vertices, each cell counted once. A null or removed body gives
 // four zeros.
 void VGTYDNGetCellStatistics(VGTBody* body, int& volumes, int& faces, int& edges, int& vertices);
+
+// The length of the edge within its limits (OCCT's linear properties of the
+// edge); 0 for a null or removed edge, or one without curve.
+double VGTYDNGetEdgeLength(VGTEdge* edge);
 
 #endif
