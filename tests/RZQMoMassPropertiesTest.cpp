@@ -520,4 +520,17 @@ TEST_F(RZQMoMassPropertiesTest, CompareHoldsMomentsToAToleranceScaledByVolume)
   EXPECT_EQ(box.Compare(turned, 1e-5), E_FAIL);
   EXPECT_EQ(box.Compare(turned, 1e-4), 0);
 }
+TEST_F(RZQMoMassPropertiesTest, UnitsAreFoundByNameOrSymbol)
+{
+  const VGTICkeUnit_var metre = RZQMoMassProperties::GetUnitFromName("Meter");
+  ASSERT_NE(static_cast<VGTICkeUnit*>(metre), nullptr);
+  EXPECT_EQ(metre->GetSymbol(), VGTUnicodeString("m"));
+  EXPECT_EQ(metre->GetMagnitude(), VGTUnicodeString("LENGTH"));
+  EXPECT_EQ(metre->GetFactor(), 1000.0);
+  const VGTICkeUnit_var gram = RZQMoMassProperties::GetUnitFromName("g");
+  ASSERT_NE(static_cast<VGTICkeUnit*>(gram), nullptr);
+  EXPECT_EQ(gram->GetName(), VGTUnicodeString("Gram"));
+  EXPECT_EQ(static_cast<VGTICkeUnit*>(RZQMoMassProperties::GetUnitFromName("furlong")), nullptr);
+  EXPECT_EQ(static_cast<VGTICkeUnit*>(RZQMoMassProperties::GetUnitFromName("")), nullptr);
+}
 }  // namespace

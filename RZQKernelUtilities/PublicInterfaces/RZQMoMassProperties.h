@@ -3,6 +3,7 @@
 
 #include "VGTBaseUnknown.h"
 #include "VGTBody.h"
+#include "VGTICkeUnit.h"
 #include "VGTMath3x3Matrix.h"
 #include "VGTMathPoint.h"
 #include "VGTMathTransformation.h"
@@ -99,6 +100,9 @@ public:
   void Transform(const VGTMathTransformation& transformation);
   // Always 0x80004005; changes nothing.
   long CalculateMomAtOutputCoSys();
+  // What the units dictionary (VGTParmDictionary::FindUnit) finds for the
+  // name: null when it knows none.
+  static VGTICkeUnit_var GetUnitFromName(const VGTUnicodeString& name);
 
   // ---- Mass properties of body lists
   // The combined properties of several bodies, the i-th placed by the i-th

@@ -7,6 +7,7 @@
 #include "RZQMoBody.h"
 #include "RZQUtTolerance.h"
 #include "VGTHQWDynMassProperties3D.h"
+#include "VGTParmDictionary.h"
 #include "YDNTkCompatCtx.h"
 
 namespace
@@ -283,4 +284,9 @@ void RZQMoMassProperties::Transform(const VGTMathTransformation& t)
 long RZQMoMassProperties::CalculateMomAtOutputCoSys()
 {
   return E_FAIL;
+}
+
+VGTICkeUnit_var RZQMoMassProperties::GetUnitFromName(const VGTUnicodeString& name)
+{
+  return VGTParmDictionary::FindUnit(name);
 }
