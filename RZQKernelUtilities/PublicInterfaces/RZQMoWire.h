@@ -1,0 +1,71 @@
+#ifndef RZQMoWire_H
+#define RZQMoWire_H
+
+#include "VGTMathPoint.h"
+#include "VGTMathVector.h"
+
+class VGTBody;
+class VGTSoftwareConfiguration;
+class VGTVertex;
+
+// Utilities of the library on wire bodies: bodies whose one domain is a
+// wire (RZQMoBody::IsWire).
+class RZQMoWire
+{
+public:
+  // ---- Wire queries: ends, connection, self-intersection, tangency,
+  // lengths and points along the wire. None of them changes the wire.
+
+  // The end vertices of a body of exactly one domain, a wire. On a closed
+  // wire both are the wire's first vertex and the tangents are left
+  // untouched; on an open one they are the wire's extremities, and the
+  // tangents, when asked, the unit tangents there along the wire. Both
+  // vertices null first; 0 without a body or such a wire.
+  static unsigned char GetWireBodyEndVertices(VGTBody* body, VGTVertex*& start, VGTVertex*& end,
+                                              VGTMathVector* startTangent = nullptr,
+                                              VGTMathVector* endTangent = nullptr);
+
+  // The conditions at the two ends of an open wire (end 0 its start, 1 its
+  // end), up to `order` (0, 1 or 2): points[k] the end point; from order 1,
+  // vectors[k][0] the unit tangent pointing away from the wire; at order 2,
+  // vectors[k][1] the unit principal normal (towards the centre of
+  // curvature; on a straight end the zero vector) and curvatures[k] the
+  // curvature. 0 for a bad order, a body that is not one wire, a closed
+  // wire, an end vertex with other than one edge, or an end tangent shorter
+  // than the factory's resolution; an end already done keeps its outputs.
+  static unsigned char ComputeWireEndConditions(VGTBody* body, int order, double curvatures[2],
+                                                VGTMathPoint points[2], VGTMathVector vectors[2][2]);
+
+  // Whether an end of one wire body lies strictly within five resolutions
+  // of the first body's factory from an end of the other. False unless both
+  // are wire bodies with end vertices.
+  static bool Connected(VGTBody* first, VGTBody* second);
+
+  // 1 when the wire body crosses or touches itself (edges that are not
+  // neighbours meet, or neighbours overlap), else 0 (also for a null body
+  // and when the modeler's checker fails). The check runs under a context
+  // made from `config` (the default configuration when null) with a fresh
+  // journal, released after.
+  static int CheckSelfIntersection(VGTSoftwareConfiguration* config, VGTBody* body);
+
+  // Whether the wire is tangent-continuous at every vertex where two of its
+  // consecutive edges meet (on a closed wire, the last edge with the first
+  // as well): `tangentContinuous` 1 or 0. Vertices match by identity with
+  // `matchByVertices`, else by location within the model resolution. 0
+  // (and tangentContinuous 0) without a body or a wire.
+  static unsigned char IsWireG1(VGTBody* body, unsigned char& tangentContinuous, bool matchByVertices);
+
+  // The sum of the lengths of the wire body's edges; 0 when the body is not
+  // a wire, or holds an edge that is null.
+  static double GetWireLength(VGTBody* body);
+
+  // The point at `fraction` (0 to 1) of the wire's length, walking the
+  // wire's edges from `start` (the wire's start vertex when null): within
+  // the edge that holds that length, the edge's curve point at the matching
+  // fraction of its parameter range. False without a wire, a start, or a
+  // length above the tessellation tolerance, and for a fraction outside
+  // 0 to 1.
+  static bool GetPoint(VGTBody* body, VGTVertex* start, double fraction, VGTMathPoint& point);
+};
+
+#endif

@@ -1,0 +1,361 @@
+#include "RZQMoWire.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "RZQMoBody.h"
+#include "RZQMoCurve.h"
+#include "RZQUtTolerance.h"
+#include "VGTBody.h"
+#include "VGTCrvParam.h"
+#include "VGTEdge.h"
+#include "VGTEdgeCurve.h"
+#include "VGTGeoFactory.h"
+#include "VGTListPtrVGTCell.h"
+#include "VGTListPtrVGTEdge.h"
+#include "VGTPoint.h"
+#include "VGTVertex.h"
+#include "VGTWire.h"
+
+namespace
+{
+// The wire of a body of exactly one domain, that domain being a wire; null
+// otherwise.
+VGTWire* OnlyWire(VGTBody* body)
+{
+  if (!body || body->GetNbDomains() != 1)
+    return nullptr;
+  VGTDomain* domain = body->GetDomain(1);
+  if (!domain || !domain->IsATypeOf(VGTWireType))
+    return nullptr;
+  return static_cast<VGTWire*>(domain);
+}
+
+// The resolution of the body's factory; false without a factory.
+bool FactoryResolution(VGTBody* body, double& resolution)
+{
+  VGTGeoFactory_var factory(body->GetContainer(1, 8));
+  if (!factory)
+    return false;
+  resolution = factory->GetResolution(0);
+  return true;
+}
+
+// The point of a vertex; the origin for a vertex without one.
+VGTMathPoint PointOf(VGTVertex* vertex)
+{
+  VGTPoint* point = vertex ? vertex->GetPoint() : nullptr;
+  return point ? point->GetMathPoint() : VGTMathPoint();
+}
+
+// The edges of the body, in the body's order; false when one is null.
+bool BodyEdges(VGTBody* body, std::vector<VGTEdge*>& edges)
+{
+  VGTListPtrVGTCell cells;
+  body->GetAllCells(cells, 1);
+  edges.clear();
+  for (VGTCell* cell : cells)
+  {
+    if (!cell || !cell->IsATypeOf(VGTEdgeType))
+      return false;
+    edges.push_back(static_cast<VGTEdge*>(cell));
+  }
+  return true;
+}
+
+// The sum of the lengths of the body's edges: 0 when the body is not a
+// wire or holds a null edge.
+double EdgeLengthSum(VGTBody* body)
+{
+  std::vector<VGTEdge*> edges;
+  if (!RZQMoBody::IsWire(body) || !BodyEdges(body, edges))
+    return 0.0;
+  double length = 0.0;
+  for (VGTEdge* edge : edges)
+    length += edge->GetLength();
+  return length;
+}
+
+// One step of a walk along a wire: the edge, and whether it is run from its
+// start vertex to its end vertex.
+struct WalkedEdge
+{
+  VGTEdge* edge;
+  bool forward;
+};
+
+// The body's edges walked from `start`: the next edge is the first of those
+// left that has an end at the current vertex, run forwards when it starts
+// there; its other end becomes the current vertex. The walk stops when no
+// edge left has an end at the current vertex.
+std::vector<WalkedEdge> WalkFrom(VGTBody* body, VGTVertex* start)
+{
+  std::vector<WalkedEdge> walk;
+  std::vector<VGTEdge*> left;
+  if (!BodyEdges(body, left))
+    return walk;
+  VGTVertex* current = start;
+  for (bool found = true; found && !left.empty();)
+  {
+    found = false;
+    for (auto it = left.begin(); it != left.end(); ++it)
+    {
+      VGTVertex *first = nullptr, *last = nullptr;
+      (*it)->GetVertices(first, last);
+      if (first != current && last != current)
+        continue;
+      const bool forward = first == current;
+      walk.push_back({*it, forward});
+      current = forward ? last : first;
+      left.erase(it);
+      found = true;
+      break;
+    }
+  }
+  return walk;
+}
+
+// The parameter of the edge at `fraction` of its range, counted from the
+// end it is walked from.
+VGTCrvParam ParameterAlong(VGTEdge* edge, bool forward, double fraction)
+{
+  VGTCrvParam low, high;
+  edge->GetLimits(low, high);
+  const double a = low.GetParam(), b = high.GetParam();
+  VGTCrvParam param;
+  param.SetParam(forward ? a + fraction * (b - a) : b - fraction * (b - a));
+  return param;
+}
+
+// The unit tangent of the edge leaving the vertex at its start (atStart)
+// or its end: the curve's direction at the start, the reverse at the end.
+bool TangentLeaving(VGTEdge* edge, bool atStart, VGTMathVector& tangent)
+{
+  VGTEdgeCurve* curve = edge->GetCurve();
+  if (!curve)
+    return false;
+  VGTCrvParam low, high;
+  edge->GetLimits(low, high);
+  VGTMathVector d = curve->EvalFirstDeriv(atStart ? low : high);
+  if (!atStart)
+    d = -d;
+  if (!d.Normalize())
+    return false;
+  tangent = d;
+  return true;
+}
+
+// The tangent continuity of two edges at the ends of the first: for the
+// first edge's start (c1) and end (c2), -1 when the second edge does not
+// meet it there, 1 when it meets it and goes on tangentially (the tangents
+// leaving the shared vertex are opposite within half a degree), else 0. An
+// edge compared with itself meets nothing (`same` set). Vertices match by
+// identity with `byVertex`, else by location within the model resolution.
+// A local stand-in for the edges' continuity query, which the convexity
+// and continuity work provides.
+void EdgeContinuity(VGTEdge* a, VGTEdge* b, int& c1, int& c2, bool& same, bool byVertex)
+{
+  c1 = c2 = -1;
+  same = a == b;
+  if (same)
+    return;
+  constexpr double kAngle = 0.00872665;
+  const double resolutionSq = RZQUtTolerance().ModelResolutionSq();
+  VGTVertex* aEnds[2] = {nullptr, nullptr};
+  VGTVertex* bEnds[2] = {nullptr, nullptr};
+  a->GetVertices(aEnds[0], aEnds[1]);
+  b->GetVertices(bEnds[0], bEnds[1]);
+  for (int i = 0; i < 2; ++i)
+  {
+    int& c = i == 0 ? c1 : c2;
+    if (!aEnds[i])
+      continue;
+    for (int j = 0; j < 2 && c == -1; ++j)
+    {
+      if (!bEnds[j])
+        continue;
+      const bool meet = byVertex ? aEnds[i] == bEnds[j]
+                                 : PointOf(aEnds[i]).SquareDistanceTo(PointOf(bEnds[j])) < resolutionSq;
+      if (!meet)
+        continue;
+      VGTMathVector ta, tb;
+      c = TangentLeaving(a, i == 0, ta) && TangentLeaving(b, j == 0, tb) && ta.AngleTo(-tb) <= kAngle ? 1 : 0;
+    }
+  }
+}
+} // namespace
+
+unsigned char RZQMoWire::GetWireBodyEndVertices(VGTBody* body, VGTVertex*& start, VGTVertex*& end,
+                                                VGTMathVector* startTangent, VGTMathVector* endTangent)
+{
+  start = end = nullptr;
+  VGTWire* wire = OnlyWire(body);
+  if (!wire)
+    return 0;
+  start = end = wire->GetFirstVertex();
+  if (wire->IsClosed())
+    return 1;
+  wire->GetExtremities(start, end, startTangent, endTangent);
+  return 1;
+}
+
+unsigned char RZQMoWire::ComputeWireEndConditions(VGTBody* body, int order, double curvatures[2],
+                                                  VGTMathPoint points[2], VGTMathVector vectors[2][2])
+{
+  if (!body || order < 0 || order > 2 || !RZQMoBody::IsWire(body))
+    return 0;
+  double resolution = 0.0;
+  if (!FactoryResolution(body, resolution))
+    return 0;
+  const VGTCrvEvalCommand command = order == 0   ? VGTCrvEvalCommand::EvalOnlyPoint
+                                    : order == 1 ? VGTCrvEvalCommand::EvalUpToFirstDerivative
+                                                 : VGTCrvEvalCommand::EvalUpToSecondDerivative;
+  VGTVertex* ends[2] = {nullptr, nullptr};
+  if (!GetWireBodyEndVertices(body, ends[0], ends[1]) || !ends[0] || !ends[1] || ends[0] == ends[1])
+    return 0;
+  for (int k = 0; k < 2; ++k)
+  {
+    // The edges of the body at the end vertex (the vertex queries' edge
+    // list is read from the body directly here).
+    VGTListPtrVGTEdge edges;
+    body->GetVertexEdges(ends[k], edges);
+    if (edges.Size() != 1 || !edges[1])
+      return 0;
+    VGTEdge* edge = edges[1];
+    VGTVertex *first = nullptr, *last = nullptr;
+    edge->GetVertices(first, last);
+    VGTCrvParam low, high;
+    edge->GetLimits(low, high);
+    const bool atStart = ends[k] == first;
+    if (!atStart && ends[k] != last)
+      return 0;
+    short orientation = 0;
+    VGTEdgeCurve* curve = edge->GetCurve(&orientation);
+    if (!curve)
+      return 0;
+    VGTMathVector d1, d2;
+    curve->Eval(atStart ? low : high, command, &points[k], &d1, &d2);
+    if (order < 1)
+      continue;
+    // Turned away from the wire: against the curve at a start that runs
+    // along it, and at an end that runs against it.
+    VGTMathVector tangent = d1;
+    if ((atStart && orientation == 1) || (!atStart && orientation == -1))
+      tangent = -tangent;
+    if (resolution * resolution > tangent.SquareNorm())
+      return 0;
+    tangent.Normalize();
+    vectors[k][0] = tangent;
+    if (order < 2)
+      continue;
+    double curvature = 0.0;
+    VGTMathVector normal;
+    if (RZQMoCurve::CurvatureAndNormal(d1, d2, curvature, normal, 1e-12) != 0)
+      return 0;
+    vectors[k][1] = normal;
+    curvatures[k] = curvature;
+  }
+  return 1;
+}
+
+bool RZQMoWire::Connected(VGTBody* first, VGTBody* second)
+{
+  if (!RZQMoBody::IsWire(first) || !RZQMoBody::IsWire(second))
+    return false;
+  VGTVertex* ends[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+  GetWireBodyEndVertices(first, ends[0][0], ends[0][1]);
+  GetWireBodyEndVertices(second, ends[1][0], ends[1][1]);
+  for (auto& pair : ends)
+    for (VGTVertex* vertex : pair)
+      if (!vertex)
+        return false;
+  double resolution = 0.0;
+  if (!FactoryResolution(first, resolution))
+    return false;
+  const double tolerance = 5.0 * resolution;
+  for (VGTVertex* a : ends[0])
+    for (VGTVertex* b : ends[1])
+      if (PointOf(a).DistanceTo(PointOf(b)) < tolerance)
+        return true;
+  return false;
+}
+
+unsigned char RZQMoWire::IsWireG1(VGTBody* body, unsigned char& tangentContinuous, bool matchByVertices)
+{
+  tangentContinuous = 0;
+  unsigned char closed = 0;
+  VGTWire* wire = body ? RZQMoBody::GetWire(body, &closed) : nullptr;
+  if (!wire)
+    return 0;
+  std::vector<VGTEdge*> edges;
+  for (int i = 1; i <= wire->GetNbCells(); ++i)
+  {
+    VGTCell* cell = wire->GetCell(i);
+    if (cell && cell->IsATypeOf(VGTEdgeType))
+      edges.push_back(static_cast<VGTEdge*>(cell));
+  }
+  tangentContinuous = 1;
+  const std::size_t n = edges.size();
+  const std::size_t pairs = closed ? n : (n > 0 ? n - 1 : 0);
+  for (std::size_t i = 0; i < pairs; ++i)
+  {
+    int c1 = -1, c2 = -1;
+    bool same = false;
+    EdgeContinuity(edges[i], edges[(i + 1) % n], c1, c2, same, matchByVertices);
+    bool passes;
+    if (closed)
+      passes = (c1 == -1 && c2 >= 1) || (c1 >= 1 && (c2 == -1 || c2 >= 1));
+    else
+      passes = same || (c1 == -1 && c2 >= 1) || (c2 == -1 && c1 >= 1);
+    if (!passes)
+    {
+      tangentContinuous = 0;
+      break;
+    }
+  }
+  return 1;
+}
+
+double RZQMoWire::GetWireLength(VGTBody* body)
+{
+  return body ? EdgeLengthSum(body) : 0.0;
+}
+
+bool RZQMoWire::GetPoint(VGTBody* body, VGTVertex* start, double fraction, VGTMathPoint& point)
+{
+  VGTWire* wire = body ? RZQMoBody::GetWire(body) : nullptr;
+  if (!wire)
+    return false;
+  if (!start)
+  {
+    VGTVertex* end = nullptr;
+    wire->GetExtremities(start, end);
+    if (!start)
+      return false;
+  }
+  const double total = EdgeLengthSum(body);
+  if (RZQUtTolerance().TessellationTol() > total)
+    return false;
+  const double target = fraction * total;
+  // The bounds of each edge's interval take in the rounding of sums taken
+  // in another order, so that the fraction 1 finds the far end.
+  const double slack = 1e-12 * total;
+  double sofar = 0.0;
+  for (const WalkedEdge& step : WalkFrom(body, start))
+  {
+    VGTEdgeCurve* curve = step.edge->GetCurve();
+    if (!curve)
+      continue;
+    const double length = step.edge->GetLength();
+    if (target >= sofar - slack && target <= sofar + length + slack)
+    {
+      // An edge of no length holds only its start.
+      const double local = length > 0.0 ? std::min(std::max((target - sofar) / length, 0.0), 1.0) : 0.0;
+      point = curve->EvalPoint(ParameterAlong(step.edge, step.forward, local));
+      return true;
+    }
+    sofar += length;
+  }
+  return false;
+}

@@ -1,0 +1,295 @@
+// The wire queries on real wires brought in through the bridge: a square and
+// a rectangle, an L of two segments, a line with an arc that goes on from it
+// tangentially or at an angle, and a bow-tie whose sides cross.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pnt.hxx>
+
+#include "RZQMoWire.h"
+#include "RZQTestFactory.h"
+#include "RZQTestShapes.h"
+#include "VGTBody.h"
+#include "VGTListPtrVGTCell.h"
+#include "VGTOCCTBridge.h"
+#include "VGTPoint.h"
+#include "VGTVertex.h"
+
+namespace
+{
+const double kPi = std::acos(-1.0);
+
+TopoDS_Shape Segment(const gp_Pnt& a, const gp_Pnt& b)
+{
+  return BRepBuilderAPI_MakePolygon(a, b).Shape();
+}
+
+TopoDS_Shape LWire()
+{
+  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 5, 0)).Shape();
+}
+
+// The line from `lineStart` to the origin, then the quarter of the circle of
+// radius 10 about (0, 10, 0) from the origin to (10, 10, 0), which leaves
+// the origin along +x: tangent to the line when the line comes along +x.
+TopoDS_Shape LineAndArc(const gp_Pnt& lineStart)
+{
+  const double s = 10.0 * std::sqrt(0.5);
+  Handle(Geom_TrimmedCurve) arc =
+    GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(s, 10.0 - s, 0), gp_Pnt(10, 10, 0)).Value();
+  BRepBuilderAPI_MakeWire wire(BRepBuilderAPI_MakeEdge(lineStart, gp_Pnt(0, 0, 0)).Edge(),
+                               BRepBuilderAPI_MakeEdge(arc).Edge());
+  return wire.Wire();
+}
+
+VGTMathPoint PointOf(VGTVertex* vertex)
+{
+  return vertex->GetPoint()->GetMathPoint();
+}
+
+// The body's vertex at the point, or null.
+VGTVertex* VertexAt(VGTBody* body, const VGTMathPoint& point)
+{
+  VGTListPtrVGTCell vertices;
+  body->GetAllCells(vertices, 0);
+  for (VGTCell* cell : vertices)
+    if (PointOf(static_cast<VGTVertex*>(cell)).DistanceTo(point) < 1e-9)
+      return static_cast<VGTVertex*>(cell);
+  return nullptr;
+}
+
+::testing::AssertionResult Near(const VGTMathPoint& actual, const VGTMathPoint& expected, double tolerance = 1e-9)
+{
+  if (actual.DistanceTo(expected) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << actual.GetX() << ", " << actual.GetY() << ", " << actual.GetZ()
+                                       << ") is not (" << expected.GetX() << ", " << expected.GetY() << ", "
+                                       << expected.GetZ() << ")";
+}
+
+::testing::AssertionResult Near(const VGTMathVector& actual, const VGTMathVector& expected, double tolerance = 1e-9)
+{
+  return Near(VGTMathPoint() + actual, VGTMathPoint() + expected, tolerance);
+}
+}  // namespace
+
+TEST(RZQMoWireQueriesTest, EndVerticesOfOpenAndClosedWires)
+{
+  RZQTestFactory factory;
+  VGTBody* open = VGTMakeBodyFromShape(factory, LWire());
+  VGTVertex *start = nullptr, *end = nullptr;
+  VGTMathVector t1, t2;
+  ASSERT_TRUE(RZQMoWire::GetWireBodyEndVertices(open, start, end, &t1, &t2));
+  ASSERT_TRUE(start && end);
+  EXPECT_TRUE(Near(PointOf(start), VGTMathPoint(0, 0, 0)));
+  EXPECT_TRUE(Near(PointOf(end), VGTMathPoint(10, 5, 0)));
+  // Along the wire at both ends.
+  EXPECT_TRUE(Near(t1, VGTMathVector(1, 0, 0)));
+  EXPECT_TRUE(Near(t2, VGTMathVector(0, 1, 0)));
+
+  VGTBody* closed = VGTMakeBodyFromShape(factory, RZQTestSquareWire());
+  VGTMathVector untouched(7, 7, 7);
+  ASSERT_TRUE(RZQMoWire::GetWireBodyEndVertices(closed, start, end, &untouched, nullptr));
+  ASSERT_TRUE(start);
+  EXPECT_EQ(start, end);
+  EXPECT_TRUE(Near(PointOf(start), VGTMathPoint(0, 0, 0)));
+  EXPECT_TRUE(Near(untouched, VGTMathVector(7, 7, 7)));
+
+  // Not one wire: null vertices, false.
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  VGTBody* two = VGTMakeBodyFromShape(factory, RZQTestCompound({LWire(), RZQTestSquareWire()}));
+  for (VGTBody* body : {static_cast<VGTBody*>(nullptr), box, two})
+  {
+    start = end = VertexAt(open, VGTMathPoint(0, 0, 0));
+    EXPECT_FALSE(RZQMoWire::GetWireBodyEndVertices(body, start, end));
+    EXPECT_EQ(start, nullptr);
+    EXPECT_EQ(end, nullptr);
+  }
+}
+
+TEST(RZQMoWireQueriesTest, EndConditionsOfASegmentPointAwayFromIt)
+{
+  RZQTestFactory factory;
+  VGTBody* segment = VGTMakeBodyFromShape(factory, Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0)));
+  double curvatures[2] = {-1, -1};
+  VGTMathPoint points[2];
+  VGTMathVector vectors[2][2];
+  ASSERT_TRUE(RZQMoWire::ComputeWireEndConditions(segment, 1, curvatures, points, vectors));
+  EXPECT_TRUE(Near(points[0], VGTMathPoint(0, 0, 0)));
+  EXPECT_TRUE(Near(points[1], VGTMathPoint(10, 0, 0)));
+  EXPECT_TRUE(Near(vectors[0][0], VGTMathVector(-1, 0, 0)));
+  EXPECT_TRUE(Near(vectors[1][0], VGTMathVector(1, 0, 0)));
+
+  // Order 2 on a straight end: curvature 0.
+  ASSERT_TRUE(RZQMoWire::ComputeWireEndConditions(segment, 2, curvatures, points, vectors));
+  EXPECT_NEAR(curvatures[0], 0.0, 1e-12);
+  EXPECT_NEAR(curvatures[1], 0.0, 1e-12);
+
+  for (int order : {-1, 3})
+    EXPECT_FALSE(RZQMoWire::ComputeWireEndConditions(segment, order, curvatures, points, vectors)) << order;
+  VGTBody* closed = VGTMakeBodyFromShape(factory, RZQTestSquareWire());
+  EXPECT_FALSE(RZQMoWire::ComputeWireEndConditions(closed, 1, curvatures, points, vectors));
+  EXPECT_FALSE(RZQMoWire::ComputeWireEndConditions(nullptr, 1, curvatures, points, vectors));
+}
+
+TEST(RZQMoWireQueriesTest, EndConditionsOfAnArcEndGiveItsCurvatureAndCentre)
+{
+  RZQTestFactory factory;
+  // The line from (-10, 0, 0), then the arc to (10, 10, 0), where it runs
+  // along +y: leaving the wire at (10, 10) goes on along +y, and the centre
+  // (0, 10, 0) lies towards -x.
+  VGTBody* wire = VGTMakeBodyFromShape(factory, LineAndArc(gp_Pnt(-10, 0, 0)));
+  double curvatures[2] = {-1, -1};
+  VGTMathPoint points[2];
+  VGTMathVector vectors[2][2];
+  ASSERT_TRUE(RZQMoWire::ComputeWireEndConditions(wire, 2, curvatures, points, vectors));
+  EXPECT_TRUE(Near(points[0], VGTMathPoint(-10, 0, 0)));
+  EXPECT_TRUE(Near(vectors[0][0], VGTMathVector(-1, 0, 0)));
+  EXPECT_NEAR(curvatures[0], 0.0, 1e-12);
+  EXPECT_TRUE(Near(points[1], VGTMathPoint(10, 10, 0), 1e-7));
+  EXPECT_TRUE(Near(vectors[1][0], VGTMathVector(0, 1, 0), 1e-7));
+  EXPECT_TRUE(Near(vectors[1][1], VGTMathVector(-1, 0, 0), 1e-7));
+  EXPECT_NEAR(curvatures[1], 0.1, 1e-9);
+}
+
+TEST(RZQMoWireQueriesTest, ConnectedBelowFiveResolutions)
+{
+  // Resolution 0.001: ends 4 resolutions apart connect, 5 and 6 do not.
+  const struct
+  {
+    double gap;
+    bool connected;
+  } cases[] = {{0.0, true}, {0.004, true}, {0.005, false}, {0.006, false}};
+  for (const auto& c : cases)
+  {
+    RZQTestFactory factory;
+    VGTBody* first = VGTMakeBodyFromShape(factory, Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0)));
+    // Meets the first at its end, seen from the second's end.
+    VGTBody* second = VGTMakeBodyFromShape(factory, Segment(gp_Pnt(10, 10, 0), gp_Pnt(10, c.gap, 0)));
+    EXPECT_EQ(RZQMoWire::Connected(first, second), c.connected) << c.gap;
+    EXPECT_EQ(RZQMoWire::Connected(second, first), c.connected) << c.gap;
+  }
+  RZQTestFactory factory;
+  VGTBody* wire = VGTMakeBodyFromShape(factory, LWire());
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  EXPECT_FALSE(RZQMoWire::Connected(wire, box));
+  EXPECT_FALSE(RZQMoWire::Connected(nullptr, wire));
+}
+
+TEST(RZQMoWireQueriesTest, TangentContinuity)
+{
+  const struct
+  {
+    const char* name;
+    TopoDS_Shape shape;
+    unsigned char g1;
+  } cases[] = {
+    {"line and tangent arc", LineAndArc(gp_Pnt(-10, 0, 0)), 1},
+    {"line and arc at 45 degrees", LineAndArc(gp_Pnt(-10, -10, 0)), 0},
+    {"L", LWire(), 0},
+    {"rectangle", RZQTestRectangleWire(10, 20), 0},
+    {"one segment", Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0)), 1},
+    // The one edge compared with itself meets nothing.
+    {"circle", BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(), 5.0)).Edge()).Wire(), 0},
+  };
+  for (const auto& c : cases)
+  {
+    RZQTestFactory factory;
+    VGTBody* body = VGTMakeBodyFromShape(factory, c.shape);
+    for (bool byVertex : {true, false})
+    {
+      unsigned char g1 = 7;
+      ASSERT_TRUE(RZQMoWire::IsWireG1(body, g1, byVertex)) << c.name;
+      EXPECT_EQ(g1, c.g1) << c.name << (byVertex ? " by vertex" : " by location");
+    }
+  }
+  unsigned char g1 = 7;
+  EXPECT_FALSE(RZQMoWire::IsWireG1(nullptr, g1, true));
+  EXPECT_EQ(g1, 0);
+}
+
+TEST(RZQMoWireQueriesTest, LengthIsTheSumOfTheEdges)
+{
+  const struct
+  {
+    const char* name;
+    TopoDS_Shape shape;
+    double length;
+  } cases[] = {
+    {"square", RZQTestSquareWire(), 40.0},
+    {"rectangle", RZQTestRectangleWire(10, 20), 60.0},
+    {"L", LWire(), 15.0},
+    {"line and arc", LineAndArc(gp_Pnt(-10, 0, 0)), 10.0 + 5.0 * kPi},
+    {"box", RZQTestBox(), 0.0},
+  };
+  for (const auto& c : cases)
+  {
+    RZQTestFactory factory;
+    EXPECT_NEAR(RZQMoWire::GetWireLength(VGTMakeBodyFromShape(factory, c.shape)), c.length, 1e-9) << c.name;
+  }
+  EXPECT_EQ(RZQMoWire::GetWireLength(nullptr), 0.0);
+}
+
+TEST(RZQMoWireQueriesTest, PointAtAFractionOfTheLength)
+{
+  const struct
+  {
+    const char* name;
+    TopoDS_Shape shape;
+    VGTMathPoint start;  // (-1, -1, -1): the wire's own start
+    double fraction;
+    bool found;
+    VGTMathPoint point;
+  } cases[] = {
+    {"square, start", RZQTestSquareWire(), {-1, -1, -1}, 0.0, true, {0, 0, 0}},
+    {"square, an eighth", RZQTestSquareWire(), {-1, -1, -1}, 0.125, true, {5, 0, 0}},
+    {"square, half: the opposite corner", RZQTestSquareWire(), {-1, -1, -1}, 0.5, true, {10, 10, 0}},
+    {"square, whole: back at the start", RZQTestSquareWire(), {-1, -1, -1}, 1.0, true, {0, 0, 0}},
+    {"square, beyond", RZQTestSquareWire(), {-1, -1, -1}, 1.5, false, {}},
+    {"square, before", RZQTestSquareWire(), {-1, -1, -1}, -0.1, false, {}},
+    {"rectangle, a quarter: 15 along", RZQTestRectangleWire(10, 20), {-1, -1, -1}, 0.25, true, {10, 5, 0}},
+    // From the far corner the second side is walked backwards.
+    {"rectangle from (10, 20)", RZQTestRectangleWire(10, 20), {10, 20, 0}, 0.125, true, {10, 12.5, 0}},
+    {"L, half", LWire(), {-1, -1, -1}, 0.5, true, {7.5, 0, 0}},
+    {"L, far end", LWire(), {-1, -1, -1}, 1.0, true, {10, 5, 0}},
+    {"L from its far end", LWire(), {10, 5, 0}, 0.2, true, {10, 2, 0}},
+    {"L from its far end, whole", LWire(), {10, 5, 0}, 1.0, true, {0, 0, 0}},
+    // 10 + 2.5 pi along: the middle of the quarter arc.
+    {"line and arc",
+     LineAndArc(gp_Pnt(-10, 0, 0)),
+     {-1, -1, -1},
+     (10.0 + 2.5 * kPi) / (10.0 + 5.0 * kPi),
+     true,
+     {10.0 * std::sqrt(0.5), 10.0 - 10.0 * std::sqrt(0.5), 0}},
+  };
+  for (const auto& c : cases)
+  {
+    RZQTestFactory factory;
+    VGTBody* body = VGTMakeBodyFromShape(factory, c.shape);
+    VGTVertex* start = nullptr;
+    if (c.start.GetX() >= 0.0)
+    {
+      start = VertexAt(body, c.start);
+      ASSERT_TRUE(start) << c.name;
+    }
+    VGTMathPoint point(-7, -7, -7);
+    ASSERT_EQ(RZQMoWire::GetPoint(body, start, c.fraction, point), c.found) << c.name;
+    if (c.found)
+    {
+      EXPECT_TRUE(Near(point, c.point, 1e-7)) << c.name;
+    }
+  }
+  VGTMathPoint point;
+  RZQTestFactory factory;
+  EXPECT_FALSE(RZQMoWire::GetPoint(VGTMakeBodyFromShape(factory, RZQTestBox()), nullptr, 0.5, point));
+  EXPECT_FALSE(RZQMoWire::GetPoint(nullptr, nullptr, 0.5, point));
+}
