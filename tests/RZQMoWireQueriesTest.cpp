@@ -16,6 +16,7 @@
 #include <gp_Pnt.hxx>
 
 #include "RZQMoWire.h"
+#include "RZQMoBody.h"
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
 #include "VGTBody.h"
@@ -36,6 +37,14 @@ TopoDS_Shape Segment(const gp_Pnt& a, const gp_Pnt& b)
 TopoDS_Shape LWire()
 {
   return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 5, 0)).Shape();
+}
+
+// A closed four-segment wire whose first and third sides cross at (5, 5).
+TopoDS_Shape BowTie()
+{
+  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(10, 0, 0), gp_Pnt(0, 10, 0),
+                                    Standard_True)
+    .Shape();
 }
 
 // The line from `lineStart` to the origin, then the quarter of the circle of
@@ -292,4 +301,37 @@ TEST(RZQMoWireQueriesTest, PointAtAFractionOfTheLength)
   RZQTestFactory factory;
   EXPECT_FALSE(RZQMoWire::GetPoint(VGTMakeBodyFromShape(factory, RZQTestBox()), nullptr, 0.5, point));
   EXPECT_FALSE(RZQMoWire::GetPoint(nullptr, nullptr, 0.5, point));
+}
+
+TEST(RZQMoWireQueriesTest, SelfIntersection)
+{
+  const struct
+  {
+    const char* name;
+    TopoDS_Shape shape;
+    int crossing;
+  } cases[] = {
+    {"square", RZQTestSquareWire(), 0},
+    {"rectangle", RZQTestRectangleWire(10, 20), 0},
+    {"L", LWire(), 0},
+    {"line and arc", LineAndArc(gp_Pnt(-10, 0, 0)), 0},
+    {"bow-tie", BowTie(), 1},
+    // Three sides whose far end lies on the first side.
+    {"touching itself",
+     BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(5, 0, 0)).Shape(), 1},
+    {"three sides that stop short",
+     BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(5, 1, 0)).Shape(), 0},
+  };
+  RZQTestConfiguration config;
+  for (const auto& c : cases)
+  {
+    RZQTestFactory factory;
+    VGTBody* body = VGTMakeBodyFromShape(factory, c.shape);
+    EXPECT_EQ(RZQMoWire::CheckSelfIntersection(config, body), c.crossing) << c.name;
+    // Without a configuration the default one serves.
+    EXPECT_EQ(RZQMoWire::CheckSelfIntersection(nullptr, body), c.crossing) << c.name;
+    // The check leaves the wire as it was.
+    EXPECT_TRUE(RZQMoBody::IsValidObject(body)) << c.name;
+  }
+  EXPECT_EQ(RZQMoWire::CheckSelfIntersection(config, nullptr), 0);
 }

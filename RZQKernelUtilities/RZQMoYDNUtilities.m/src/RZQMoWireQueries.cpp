@@ -6,12 +6,15 @@
 
 #include "RZQMoBody.h"
 #include "RZQMoCurve.h"
+#include "RZQMoDefaultConfigHolder.h"
+#include "RZQMoOperatorProtocol.h"
 #include "RZQUtTolerance.h"
 #include "VGTBody.h"
 #include "VGTCrvParam.h"
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
 #include "VGTGeoFactory.h"
+#include "VGTHQWWireIntersectionChecker.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTEdge.h"
 #include "VGTPoint.h"
@@ -279,6 +282,24 @@ bool RZQMoWire::Connected(VGTBody* first, VGTBody* second)
       if (PointOf(a).DistanceTo(PointOf(b)) < tolerance)
         return true;
   return false;
+}
+
+int RZQMoWire::CheckSelfIntersection(VGTSoftwareConfiguration* config, VGTBody* body)
+{
+  VGTGeoFactory* factory = body ? RZQMoOperatorProtocol::FactoryOf(body) : nullptr;
+  if (!factory)
+    return 0;
+  RZQMoOperatorProtocol::JournalledContext context(config ? config : RZQMoDefaultConfigHolder::GetDefaultConfig());
+  int answer = 0;
+  // A modeler error leaves the answer at 0: no self-intersection found.
+  RZQMoOperatorProtocol::Run([&] { return VGTHQWCreateWireIntersectionChecker(factory, context.Get(), body); },
+                             [&](VGTHQWWireIntersectionChecker& checker) {
+                               checker.SetFuzzyValue(0.0);
+                               checker.SetNonDestructive();
+                               checker.Run();
+                               answer = checker.IsIntersecting();
+                             });
+  return answer != 0 ? 1 : 0;
 }
 
 unsigned char RZQMoWire::IsWireG1(VGTBody* body, unsigned char& tangentContinuous, bool matchByVertices)
