@@ -20,10 +20,13 @@
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
 #include "VGTBody.h"
+#include "VGTEdge.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTOCCTBridge.h"
 #include "VGTPoint.h"
+#include "VGTTopData.h"
 #include "VGTVertex.h"
+#include "VGTWire.h"
 
 namespace
 {
@@ -334,4 +337,82 @@ TEST(RZQMoWireQueriesTest, SelfIntersection)
     EXPECT_TRUE(RZQMoBody::IsValidObject(body)) << c.name;
   }
   EXPECT_EQ(RZQMoWire::CheckSelfIntersection(config, nullptr), 0);
+}
+
+TEST(RZQMoWireQueriesTest, LengthBetweenVertices)
+{
+  const VGTMathPoint none(-1, -1, -1);
+  const struct
+  {
+    const char* name;
+    TopoDS_Shape shape;
+    VGTMathPoint from, to;  // none: not given
+    bool measured;
+    double length;
+  } cases[] = {
+    {"rectangle, two sides", RZQTestRectangleWire(10, 20), {0, 0, 0}, {10, 20, 0}, true, 30.0},
+    {"rectangle, one side", RZQTestRectangleWire(10, 20), {10, 0, 0}, {10, 20, 0}, true, 20.0},
+    // Past the last side to the first.
+    {"rectangle, around the start", RZQTestRectangleWire(10, 20), {0, 20, 0}, {10, 0, 0}, true, 30.0},
+    {"rectangle, three sides", RZQTestRectangleWire(10, 20), {0, 0, 0}, {0, 20, 0}, true, 40.0},
+    {"rectangle, a vertex to itself", RZQTestRectangleWire(10, 20), {10, 0, 0}, {10, 0, 0}, true, 0.0},
+    {"L, neither: the whole", LWire(), none, none, true, 15.0},
+    {"L, to the end", LWire(), {10, 0, 0}, none, true, 5.0},
+    {"L, from the start", LWire(), none, {10, 0, 0}, true, 10.0},
+    {"L, against its direction", LWire(), {10, 5, 0}, {0, 0, 0}, false, -1.0},
+  };
+  RZQTestConfiguration config;
+  VGTTopData topData(config);
+  for (const auto& c : cases)
+  {
+    RZQTestFactory factory;
+    VGTBody* body = VGTMakeBodyFromShape(factory, c.shape);
+    VGTVertex* from = c.from.GetX() >= 0.0 ? VertexAt(body, c.from) : nullptr;
+    VGTVertex* to = c.to.GetX() >= 0.0 ? VertexAt(body, c.to) : nullptr;
+    double length = -1.0;
+    EXPECT_EQ(RZQMoWire::GetLengthBetweenVertices(&topData, body, length, from, to) != 0, c.measured) << c.name;
+    EXPECT_NEAR(length, c.length, 1e-9) << c.name;
+  }
+  double length = -1.0;
+  EXPECT_FALSE(RZQMoWire::GetLengthBetweenVertices(&topData, nullptr, length));
+  // A vertex of another body is not the wire's.
+  RZQTestFactory factory;
+  VGTBody* first = VGTMakeBodyFromShape(factory, LWire());
+  VGTBody* second = VGTMakeBodyFromShape(factory, Segment(gp_Pnt(0, 0, 5), gp_Pnt(1, 0, 5)));
+  EXPECT_FALSE(RZQMoWire::GetLengthBetweenVertices(&topData, first, length, VertexAt(second, {0, 0, 5}), nullptr));
+  EXPECT_EQ(length, -1.0);
+}
+
+TEST(RZQMoWireQueriesTest, EdgeAtMaxDistance)
+{
+  RZQTestFactory factory;
+  VGTBody* l = VGTMakeBodyFromShape(factory, LWire());
+  VGTWire* wire = RZQMoBody::GetWire(l);
+  ASSERT_TRUE(wire);
+  // The farthest point from the origin is the far end of the open wire,
+  // which only the last edge reaches.
+  VGTEdge* edge = nullptr;
+  double position = -1.0;
+  VGTMathPoint farthest;
+  ASSERT_TRUE(RZQMoWire::GetEdgeAtMaxDistance(wire, VGTMathPoint(0, 0, 0), 2, edge, &position, &farthest));
+  EXPECT_EQ(edge, wire->GetCell(2));
+  EXPECT_NEAR(position, 1.0, 1e-12);
+  EXPECT_TRUE(Near(farthest, VGTMathPoint(10, 5, 0)));
+
+  // On the closed square both ends of each edge are sampled; the corner
+  // opposite the point is reached first by the second edge.
+  VGTBody* square = VGTMakeBodyFromShape(factory, RZQTestSquareWire());
+  VGTWire* closed = RZQMoBody::GetWire(square);
+  ASSERT_TRUE(closed);
+  ASSERT_TRUE(RZQMoWire::GetEdgeAtMaxDistance(closed, VGTMathPoint(0, 0, 0), 5, edge, &position, &farthest));
+  EXPECT_EQ(edge, closed->GetCell(2));
+  EXPECT_TRUE(Near(farthest, VGTMathPoint(10, 10, 0)));
+  // From a point near the middle of the first side: the far corners.
+  ASSERT_TRUE(RZQMoWire::GetEdgeAtMaxDistance(closed, VGTMathPoint(4, 0, 0), 5, edge, nullptr, &farthest));
+  EXPECT_TRUE(Near(farthest, VGTMathPoint(10, 10, 0)));
+
+  edge = nullptr;
+  EXPECT_FALSE(RZQMoWire::GetEdgeAtMaxDistance(wire, VGTMathPoint(0, 0, 0), 1, edge));
+  EXPECT_FALSE(RZQMoWire::GetEdgeAtMaxDistance(nullptr, VGTMathPoint(0, 0, 0), 4, edge));
+  EXPECT_EQ(edge, nullptr);
 }

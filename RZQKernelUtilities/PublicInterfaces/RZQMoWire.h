@@ -5,8 +5,11 @@
 #include "VGTMathVector.h"
 
 class VGTBody;
+class VGTEdge;
 class VGTSoftwareConfiguration;
+class VGTTopData;
 class VGTVertex;
+class VGTWire;
 
 // Utilities of the library on wire bodies: bodies whose one domain is a
 // wire (RZQMoBody::IsWire).
@@ -59,6 +62,15 @@ public:
   // a wire, or holds an edge that is null.
   static double GetWireLength(VGTBody* body);
 
+  // The length along the wire body from `from` to `to` (the wire's start
+  // and end vertices where null), by the modeler's length operator under
+  // `topData`, into `length`. With neither vertex given, the length is
+  // GetWireLength's sum. 0 without a body or its factory, when a vertex is
+  // given and the body is not of exactly one domain, a wire, or when the
+  // operator cannot be made or fails (length untouched then).
+  static unsigned char GetLengthBetweenVertices(VGTTopData* topData, VGTBody* body, double& length,
+                                                VGTVertex* from = nullptr, VGTVertex* to = nullptr);
+
   // The point at `fraction` (0 to 1) of the wire's length, walking the
   // wire's edges from `start` (the wire's start vertex when null): within
   // the edge that holds that length, the edge's curve point at the matching
@@ -66,6 +78,18 @@ public:
   // length above the tessellation tolerance, and for a fraction outside
   // 0 to 1.
   static bool GetPoint(VGTBody* body, VGTVertex* start, double fraction, VGTMathPoint& point);
+
+  // The edge of the wire with the sample point farthest from `point`:
+  // `samples` points per edge at even steps of its parameter range, taken
+  // in the wire's direction (on an open wire each edge's last end is the
+  // next edge's first, and the far end of the wire is sampled as well).
+  // `edge` gets that edge, `position` (when given) the sample's normalized
+  // position in the edge's range, `farthest` (when given) the sample. 0 for
+  // fewer than two samples, no wire, an edge whose orientation in the wire
+  // is undetermined, and an edge whose curve is missing or a p-curve; 1
+  // with outputs untouched for a wire without edges.
+  static unsigned char GetEdgeAtMaxDistance(VGTWire* wire, const VGTMathPoint& point, int samples, VGTEdge*& edge,
+                                            double* position = nullptr, VGTMathPoint* farthest = nullptr);
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
 #include "VGTGeoFactory.h"
+#include "VGTHQWLengthFromBodyOnWire.h"
 #include "VGTHQWWireIntersectionChecker.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTEdge.h"
@@ -379,4 +380,85 @@ bool RZQMoWire::GetPoint(VGTBody* body, VGTVertex* start, double fraction, VGTMa
     sofar += length;
   }
   return false;
+}
+
+unsigned char RZQMoWire::GetLengthBetweenVertices(VGTTopData* topData, VGTBody* body, double& length,
+                                                  VGTVertex* from, VGTVertex* to)
+{
+  VGTGeoFactory* factory = body ? RZQMoOperatorProtocol::FactoryOf(body) : nullptr;
+  if (!factory)
+    return 0;
+  if (!from && !to)
+  {
+    length = EdgeLengthSum(body);
+    return 1;
+  }
+  VGTWire* wire = OnlyWire(body);
+  if (!wire)
+    return 0;
+  if (!from || !to)
+  {
+    VGTVertex *start = nullptr, *end = nullptr;
+    wire->GetExtremities(start, end);
+    from = from ? from : start;
+    to = to ? to : end;
+  }
+  RZQMoOperatorProtocol::Context context(topData);
+  bool measured = false;
+  RZQMoOperatorProtocol::Run(
+    [&] { return VGTHQWCreateLengthFromBodyOnWire(factory, context.Get(), from, to, wire, VGTSkillValue0); },
+    [&](VGTHQWLengthFromBodyOnWire& op) {
+      op.Run();
+      length = op.GetLength();
+      measured = true;
+    });
+  return measured ? 1 : 0;
+}
+
+unsigned char RZQMoWire::GetEdgeAtMaxDistance(VGTWire* wire, const VGTMathPoint& point, int samples,
+                                              VGTEdge*& edge, double* position, VGTMathPoint* farthest)
+{
+  if (samples < 2 || !wire)
+    return 0;
+  const int count = wire->GetNbCells();
+  const bool closed = wire->IsClosed();
+  const double step = closed ? 1.0 / (samples - 1) : 1.0 / samples;
+  double best = 0.0;
+  for (int i = 1; i <= count; ++i)
+  {
+    short orientation = 0;
+    VGTCell* cell = wire->GetCell(i, &orientation);
+    if (!cell || !cell->IsATypeOf(VGTEdgeType) || (orientation != 1 && orientation != -1))
+      return 0;
+    VGTEdge* candidate = static_cast<VGTEdge*>(cell);
+    // The kind test is asked of the edge's curve: an edge is never a
+    // p-curve.
+    VGTEdgeCurve* curve = candidate->GetCurve();
+    if (!curve || curve->IsAKindOf("VGTPCurve"))
+      return 0;
+    VGTCrvParam low, high;
+    candidate->GetLimits(low, high);
+    const bool up = orientation >= 1;
+    // On an open wire the last edge's far end, which no next edge starts
+    // at, is sampled too.
+    const int taken = !closed && i == count ? samples + 1 : samples;
+    for (int k = 0; k < taken; ++k)
+    {
+      const double t = std::min(std::max(up ? k * step : 1.0 - k * step, 0.0), 1.0);
+      VGTCrvParam param;
+      param.SetParam(low.GetParam() + t * (high.GetParam() - low.GetParam()));
+      const VGTMathPoint sample = curve->EvalPoint(param);
+      const double d = sample.SquareDistanceTo(point);
+      if (d > best)
+      {
+        best = d;
+        edge = candidate;
+        if (position)
+          *position = t;
+        if (farthest)
+          *farthest = sample;
+      }
+    }
+  }
+  return 1;
 }
