@@ -3,12 +3,14 @@
 // tangentially or at an angle, and a bow-tie whose sides cross.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax2.hxx>
@@ -415,4 +417,116 @@ TEST(RZQMoWireQueriesTest, EdgeAtMaxDistance)
   EXPECT_FALSE(RZQMoWire::GetEdgeAtMaxDistance(wire, VGTMathPoint(0, 0, 0), 1, edge));
   EXPECT_FALSE(RZQMoWire::GetEdgeAtMaxDistance(nullptr, VGTMathPoint(0, 0, 0), 4, edge));
   EXPECT_EQ(edge, nullptr);
+}
+
+namespace
+{
+// Three segments of lengths 10, 5 and 2, the last rising out of the plane
+// of the first two.
+TopoDS_Shape Staircase()
+{
+  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 5, 0), gp_Pnt(10, 5, 2)).Shape();
+}
+
+// The line and tangent arc, then a segment from the arc's end square to
+// the arc's plane: the arc and that segment lie in no plane.
+TopoDS_Shape ArcThenRise()
+{
+  BRepBuilderAPI_MakeWire wire(TopoDS::Wire(LineAndArc(gp_Pnt(-10, 0, 0))));
+  wire.Add(BRepBuilderAPI_MakeEdge(gp_Pnt(10, 10, 0), gp_Pnt(10, 10, 5)).Edge());
+  return wire.Wire();
+}
+}  // namespace
+
+TEST(RZQMoWireQueriesTest, PlanarityOfAdjacentEdges)
+{
+  const struct
+  {
+    const char* name;
+    TopoDS_Shape shape;
+    unsigned char allPlanar;
+  } cases[] = {
+    {"square", RZQTestSquareWire(), 1},
+    {"line and arc", LineAndArc(gp_Pnt(-10, 0, 0)), 1},
+    // Not planar as a whole, but each two segments that meet are.
+    {"staircase", Staircase(), 1},
+    {"arc, then a rise", ArcThenRise(), 0},
+  };
+  RZQTestConfiguration config;
+  for (const auto& c : cases)
+  {
+    RZQTestFactory factory;
+    unsigned char allPlanar = 7;
+    ASSERT_TRUE(RZQMoWire::AdjacentEdgesAreInSamePlane(config, VGTMakeBodyFromShape(factory, c.shape), allPlanar))
+      << c.name;
+    EXPECT_EQ(allPlanar, c.allPlanar) << c.name;
+  }
+  RZQTestFactory factory;
+  unsigned char allPlanar = 7;
+  EXPECT_FALSE(RZQMoWire::AdjacentEdgesAreInSamePlane(nullptr, VGTMakeBodyFromShape(factory, LWire()), allPlanar));
+  EXPECT_FALSE(RZQMoWire::AdjacentEdgesAreInSamePlane(config, VGTMakeBodyFromShape(factory, RZQTestBox()), allPlanar));
+}
+
+TEST(RZQMoWireQueriesTest, PlanarityAtVertices)
+{
+  RZQTestConfiguration config;
+  RZQTestFactory factory;
+  VGTListPtrVGTCell vertices;
+  VGTRawCollint flags;
+  VGTRawColldouble lengths[2];
+  unsigned char closed = 7;
+
+  // A planar wire: 2 at every vertex, no lengths.
+  VGTBody* rectangle = VGTMakeBodyFromShape(factory, RZQTestRectangleWire(10, 20));
+  lengths[0].Append(99.0);
+  ASSERT_TRUE(RZQMoWire::GetPlanarityAtVertices(config, rectangle, vertices, flags, lengths, &closed));
+  EXPECT_EQ(closed, 1);
+  ASSERT_EQ(vertices.Size(), 4);
+  ASSERT_EQ(flags.Size(), 4);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(flags[i], 2);
+  EXPECT_EQ(lengths[0].Size(), 0);
+  EXPECT_EQ(lengths[1].Size(), 0);
+
+  // Not planar: each vertex's edges are; the ends have one edge.
+  VGTBody* staircase = VGTMakeBodyFromShape(factory, Staircase());
+  ASSERT_TRUE(RZQMoWire::GetPlanarityAtVertices(config, staircase, vertices, flags, lengths, &closed));
+  EXPECT_EQ(closed, 0);
+  ASSERT_EQ(vertices.Size(), 4);
+  ASSERT_EQ(flags.Size(), 4);
+  ASSERT_EQ(lengths[0].Size(), 4);
+  ASSERT_EQ(lengths[1].Size(), 4);
+  for (int i = 1; i <= 4; ++i)
+  {
+    EXPECT_EQ(flags[i], 1) << i;
+    const VGTMathPoint p = PointOf(static_cast<VGTVertex*>(vertices[i]));
+    // The lengths at the vertex, whichever edge comes first.
+    const double a = lengths[0][i], b = lengths[1][i];
+    const double small = std::min(a, b), large = std::max(a, b);
+    if (p.DistanceTo(VGTMathPoint(0, 0, 0)) < 1e-9)
+      EXPECT_TRUE(small == -1.0 && std::fabs(large - 10.0) < 1e-9) << a << " " << b;
+    else if (p.DistanceTo(VGTMathPoint(10, 0, 0)) < 1e-9)
+      EXPECT_TRUE(std::fabs(small - 5.0) < 1e-9 && std::fabs(large - 10.0) < 1e-9) << a << " " << b;
+    else if (p.DistanceTo(VGTMathPoint(10, 5, 0)) < 1e-9)
+      EXPECT_TRUE(std::fabs(small - 2.0) < 1e-9 && std::fabs(large - 5.0) < 1e-9) << a << " " << b;
+    else
+      EXPECT_TRUE(small == -1.0 && std::fabs(large - 2.0) < 1e-9) << a << " " << b;
+  }
+
+  // The arc and the rise meet at (10, 10, 0) in no plane.
+  VGTBody* rise = VGTMakeBodyFromShape(factory, ArcThenRise());
+  ASSERT_TRUE(RZQMoWire::GetPlanarityAtVertices(config, rise, vertices, flags, lengths));
+  int zeros = 0;
+  for (int i = 1; i <= flags.Size(); ++i)
+    if (flags[i] == 0)
+    {
+      ++zeros;
+      EXPECT_TRUE(Near(PointOf(static_cast<VGTVertex*>(vertices[i])), VGTMathPoint(10, 10, 0)));
+    }
+  EXPECT_EQ(zeros, 1);
+
+  closed = 7;
+  EXPECT_FALSE(RZQMoWire::GetPlanarityAtVertices(config, VGTMakeBodyFromShape(factory, RZQTestBox()), vertices,
+                                                 flags, lengths, &closed));
+  EXPECT_EQ(closed, 0);
 }

@@ -1,8 +1,11 @@
 #ifndef RZQMoWire_H
 #define RZQMoWire_H
 
+#include "VGTListPtrVGTCell.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
+#include "VGTRawColldouble.h"
+#include "VGTRawCollint.h"
 
 class VGTBody;
 class VGTEdge;
@@ -50,6 +53,26 @@ public:
   // made from `config` (the default configuration when null) with a fresh
   // journal, released after.
   static int CheckSelfIntersection(VGTSoftwareConfiguration* config, VGTBody* body);
+
+  // Whether the wire's edges lie in one plane, else whether each two
+  // consecutive edges do (on a closed wire the last with the first too):
+  // `allPlanar` 1 when the whole wire or every such pair is planar, 0 at
+  // the first pair that is not. 0 (allPlanar 1) without a body, a
+  // configuration or a wire.
+  static unsigned char AdjacentEdgesAreInSamePlane(VGTSoftwareConfiguration* config, VGTBody* body,
+                                                   unsigned char& allPlanar);
+
+  // The planarity at each vertex of the wire body: `vertices` gets the
+  // wire's vertices and `flags` one flag each: 2 for every vertex when the
+  // whole wire is planar (lengths left empty); otherwise 1 when the (at
+  // most two) edges at the vertex lie in one plane, 0 when they do not or
+  // the vertex has no edge; then lengths[0] and lengths[1] get the lengths
+  // of the first and second edge at the vertex (-1 for a missing second).
+  // `closed`, when given, gets the wire's closed flag. 0 without a body or
+  // a wire.
+  static unsigned char GetPlanarityAtVertices(VGTSoftwareConfiguration* config, VGTBody* body,
+                                              VGTListPtrVGTCell& vertices, VGTRawCollint& flags,
+                                              VGTRawColldouble lengths[2], unsigned char* closed = nullptr);
 
   // Whether the wire is tangent-continuous at every vertex where two of its
   // consecutive edges meet (on a closed wire, the last edge with the first

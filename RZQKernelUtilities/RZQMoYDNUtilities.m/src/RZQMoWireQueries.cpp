@@ -14,6 +14,7 @@
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
 #include "VGTGeoFactory.h"
+#include "VGTHQWCurveAffineSupport.h"
 #include "VGTHQWLengthFromBodyOnWire.h"
 #include "VGTHQWWireIntersectionChecker.h"
 #include "VGTListPtrVGTCell.h"
@@ -188,6 +189,54 @@ void EdgeContinuity(VGTEdge* a, VGTEdge* b, int& c1, int& c2, bool& same, bool b
     }
   }
 }
+// Whether the edges lie in one plane: a single line or conic edge at
+// once, otherwise when the affine support of their curves is at most a
+// plane. A local stand-in for the edges' planarity query, which the edge
+// evaluation work provides.
+bool EdgesArePlanar(VGTSoftwareConfiguration* config, const std::vector<VGTEdge*>& edges)
+{
+  std::vector<VGTCurve*> curves;
+  for (VGTEdge* edge : edges)
+  {
+    VGTEdgeCurve* curve = edge ? edge->GetCurve() : nullptr;
+    if (!curve)
+      return false;
+    curves.push_back(curve);
+  }
+  if (curves.empty())
+    return false;
+  if (curves.size() == 1)
+  {
+    VGTCurve* base = curves[0]->GetBaseCurve();
+    if (base && (base->IsATypeOf(VGTLineType) || base->IsATypeOf(VGTConicType)))
+      return true;
+  }
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(edges[0]);
+  int dimension = 3;
+  RZQMoOperatorProtocol::Run(
+    [&] {
+      return VGTHQWCreateCurveAffineSupport(factory, config, curves.data(), static_cast<int>(curves.size()),
+                                            VGTSkillValue0);
+    },
+    [&](VGTHQWCurveAffineSupport& op) {
+      op.Run();
+      dimension = op.GetDimension();
+    });
+  return dimension >= 0 && dimension <= 2;
+}
+
+// The edges of the wire in its order.
+std::vector<VGTEdge*> WireEdges(VGTWire* wire)
+{
+  std::vector<VGTEdge*> edges;
+  for (int i = 1; i <= wire->GetNbCells(); ++i)
+  {
+    VGTCell* cell = wire->GetCell(i);
+    if (cell && cell->IsATypeOf(VGTEdgeType))
+      edges.push_back(static_cast<VGTEdge*>(cell));
+  }
+  return edges;
+}
 } // namespace
 
 unsigned char RZQMoWire::GetWireBodyEndVertices(VGTBody* body, VGTVertex*& start, VGTVertex*& end,
@@ -310,13 +359,7 @@ unsigned char RZQMoWire::IsWireG1(VGTBody* body, unsigned char& tangentContinuou
   VGTWire* wire = body ? RZQMoBody::GetWire(body, &closed) : nullptr;
   if (!wire)
     return 0;
-  std::vector<VGTEdge*> edges;
-  for (int i = 1; i <= wire->GetNbCells(); ++i)
-  {
-    VGTCell* cell = wire->GetCell(i);
-    if (cell && cell->IsATypeOf(VGTEdgeType))
-      edges.push_back(static_cast<VGTEdge*>(cell));
-  }
+  const std::vector<VGTEdge*> edges = WireEdges(wire);
   tangentContinuous = 1;
   const std::size_t n = edges.size();
   const std::size_t pairs = closed ? n : (n > 0 ? n - 1 : 0);
@@ -459,6 +502,73 @@ unsigned char RZQMoWire::GetEdgeAtMaxDistance(VGTWire* wire, const VGTMathPoint&
           *farthest = sample;
       }
     }
+  }
+  return 1;
+}
+
+unsigned char RZQMoWire::AdjacentEdgesAreInSamePlane(VGTSoftwareConfiguration* config, VGTBody* body,
+                                                     unsigned char& allPlanar)
+{
+  allPlanar = 1;
+  unsigned char closed = 0;
+  VGTWire* wire = body && config ? RZQMoBody::GetWire(body, &closed) : nullptr;
+  if (!wire)
+    return 0;
+  const std::vector<VGTEdge*> edges = WireEdges(wire);
+  if (EdgesArePlanar(config, edges))
+    return 1;
+  const std::size_t n = edges.size();
+  const std::size_t pairs = closed ? n : (n > 0 ? n - 1 : 0);
+  for (std::size_t i = 0; i < pairs; ++i)
+    if (!EdgesArePlanar(config, {edges[i], edges[(i + 1) % n]}))
+    {
+      allPlanar = 0;
+      break;
+    }
+  return 1;
+}
+
+unsigned char RZQMoWire::GetPlanarityAtVertices(VGTSoftwareConfiguration* config, VGTBody* body,
+                                                VGTListPtrVGTCell& vertices, VGTRawCollint& flags,
+                                                VGTRawColldouble lengths[2], unsigned char* closed)
+{
+  if (!body)
+    return 0;
+  unsigned char isClosed = 0;
+  VGTWire* wire = RZQMoBody::GetWire(body, &isClosed);
+  if (closed)
+    *closed = isClosed;
+  if (!wire)
+    return 0;
+  wire->GetAllCells(vertices, 0);
+  flags.RemoveAll();
+  lengths[0].RemoveAll();
+  lengths[1].RemoveAll();
+  if (EdgesArePlanar(config, WireEdges(wire)))
+  {
+    for (int i = 1; i <= vertices.Size(); ++i)
+      flags.Append(2);
+    return 1;
+  }
+  for (VGTCell* cell : vertices)
+  {
+    if (!cell || !cell->IsATypeOf(VGTVertexType))
+      continue;
+    // The first two edges around the vertex in the body.
+    VGTListPtrVGTEdge around;
+    body->GetVertexEdges(static_cast<VGTVertex*>(cell), around);
+    std::vector<VGTEdge*> edges;
+    for (VGTEdge* edge : around)
+      if (edge && edges.size() < 2)
+        edges.push_back(edge);
+    if (edges.empty())
+    {
+      flags.Append(0);
+      continue;
+    }
+    flags.Append(EdgesArePlanar(config, edges) ? 1 : 0);
+    for (std::size_t k = 0; k < 2; ++k)
+      lengths[k].Append(k < edges.size() ? edges[k]->GetLength() : -1.0);
   }
   return 1;
 }
