@@ -23,6 +23,7 @@
 #include "RZQTestShapes.h"
 #include "VGTBody.h"
 #include "VGTEdge.h"
+#include "VGTEdgeCurve.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTOCCTBridge.h"
 #include "VGTPoint.h"
@@ -529,4 +530,56 @@ TEST(RZQMoWireQueriesTest, PlanarityAtVertices)
   EXPECT_FALSE(RZQMoWire::GetPlanarityAtVertices(config, VGTMakeBodyFromShape(factory, RZQTestBox()), vertices,
                                                  flags, lengths, &closed));
   EXPECT_EQ(closed, 0);
+}
+
+TEST(RZQMoWireQueriesTest, ParameterOfAPoint)
+{
+  const VGTMathPoint own(-1, -1, -1);
+  const struct
+  {
+    const char* name;
+    TopoDS_Shape shape;
+    VGTMathPoint start;  // own: the wire's start
+    VGTMathPoint point;
+    double fraction, length, distance;
+    VGTMathPoint foot;  // the edge's curve point at the parameter out
+  } cases[] = {
+    {"square, on the second side", RZQTestSquareWire(), own, {10, 5, 0}, 0.375, 40.0, 0.0, {10, 5, 0}},
+    {"square, the opposite corner", RZQTestSquareWire(), own, {10, 10, 0}, 0.5, 40.0, 0.0, {10, 10, 0}},
+    // Off the wire: everything from the nearest side, the second.
+    {"square, above the second side", RZQTestSquareWire(), own, {10, 5, 3}, 0.375, 40.0, 3.0, {10, 5, 0}},
+    {"L, far end", LWire(), own, {10, 5, 0}, 1.0, 15.0, 0.0, {10, 5, 0}},
+    // From the far end the first side is walked backwards.
+    {"L from its far end", LWire(), {10, 5, 0}, {7.5, 0, 0}, 0.5, 15.0, 0.0, {7.5, 0, 0}},
+    {"line and arc, on the line", LineAndArc(gp_Pnt(-10, 0, 0)), own, {-5, 0, 0}, 5.0 / (10.0 + 5.0 * kPi),
+     10.0 + 5.0 * kPi, 0.0, {-5, 0, 0}},
+  };
+  RZQTestConfiguration config;
+  for (const auto& c : cases)
+  {
+    RZQTestFactory factory;
+    VGTBody* body = VGTMakeBodyFromShape(factory, c.shape);
+    VGTVertex* start = c.start.GetX() >= 0.0 ? VertexAt(body, c.start) : nullptr;
+    double length = -1.0, distance = -1.0;
+    VGTEdge* edge = nullptr;
+    VGTCrvParam parameter;
+    EXPECT_NEAR(RZQMoWire::GetParameter(config, body, start, c.point, length, edge, parameter, distance), c.fraction,
+                1e-7)
+      << c.name;
+    EXPECT_NEAR(length, c.length, 1e-9) << c.name;
+    EXPECT_NEAR(distance, c.distance, 1e-7) << c.name;
+    ASSERT_TRUE(edge) << c.name;
+    EXPECT_TRUE(Near(edge->GetCurve()->EvalPoint(parameter), c.foot, 1e-7)) << c.name;
+  }
+  RZQTestFactory factory;
+  double length = -1.0, distance = -1.0;
+  VGTEdge* edge = nullptr;
+  VGTCrvParam parameter;
+  VGTBody* wire = VGTMakeBodyFromShape(factory, LWire());
+  EXPECT_EQ(RZQMoWire::GetParameter(nullptr, wire, nullptr, {1, 0, 0}, length, edge, parameter, distance), 0.5);
+  EXPECT_EQ(length, 0.0);
+  EXPECT_EQ(distance, -1.0);
+  EXPECT_EQ(RZQMoWire::GetParameter(config, VGTMakeBodyFromShape(factory, RZQTestBox()), nullptr, {1, 0, 0}, length,
+                                    edge, parameter, distance),
+            0.5);
 }

@@ -1,6 +1,7 @@
 #ifndef RZQMoWire_H
 #define RZQMoWire_H
 
+#include "VGTCrvParam.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
@@ -93,6 +94,21 @@ public:
   // operator cannot be made or fails (length untouched then).
   static unsigned char GetLengthBetweenVertices(VGTTopData* topData, VGTBody* body, double& length,
                                                 VGTVertex* from = nullptr, VGTVertex* to = nullptr);
+
+  // The fraction of the wire's length at which the point lies, walking the
+  // wire's edges from `start` (the wire's start vertex when null, else the
+  // body's first vertex). The walk measures the point's distance to each
+  // edge until one lies within the tessellation tolerance; the answer, with
+  // `edge`, `parameter` (the foot on its curve) and the position along the
+  // wire, is taken on that edge, or, when none is that near, on the nearest
+  // edge. `length` gets the wire's length walked, `distance` the smallest
+  // distance (RZQUtTolerance::Infinity when no edge was walked). 0.5 when
+  // the length is within the model resolution, and without a body, a wire
+  // or a configuration (length 0, edge null, parameter and distance left
+  // untouched then).
+  static double GetParameter(VGTSoftwareConfiguration* config, VGTBody* body, VGTVertex* start,
+                             const VGTMathPoint& point, double& length, VGTEdge*& edge, VGTCrvParam& parameter,
+                             double& distance);
 
   // The point at `fraction` (0 to 1) of the wire's length, walking the
   // wire's edges from `start` (the wire's start vertex when null): within

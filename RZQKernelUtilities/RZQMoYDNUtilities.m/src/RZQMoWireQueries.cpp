@@ -16,6 +16,7 @@
 #include "VGTGeoFactory.h"
 #include "VGTHQWCurveAffineSupport.h"
 #include "VGTHQWLengthFromBodyOnWire.h"
+#include "VGTIYDNDistanceMinPtCrv.h"
 #include "VGTHQWWireIntersectionChecker.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTEdge.h"
@@ -236,6 +237,26 @@ std::vector<VGTEdge*> WireEdges(VGTWire* wire)
       edges.push_back(static_cast<VGTEdge*>(cell));
   }
   return edges;
+}
+// The distance from the point to the edge within its range, with the foot
+// parameter: false when it cannot be measured. A local stand-in for the
+// edges' distance query, which the edge evaluation work provides.
+bool DistanceToEdge(VGTSoftwareConfiguration* config, VGTEdge* edge, const VGTMathPoint& point, double& distance,
+                    VGTCrvParam& foot)
+{
+  VGTEdgeCurve* curve = edge->GetCurve();
+  if (!curve)
+    return false;
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(edge);
+  bool measured = false;
+  RZQMoOperatorProtocol::Run(
+    [&] { return VGTYDNCreateDistanceMin(factory, config, point, curve, VGTSkillValue0); },
+    [&](VGTIYDNDistanceMinPtCrv& op) {
+      distance = op.GetDistance();
+      op.GetParam(foot);
+      measured = true;
+    });
+  return measured;
 }
 } // namespace
 
@@ -571,4 +592,57 @@ unsigned char RZQMoWire::GetPlanarityAtVertices(VGTSoftwareConfiguration* config
       lengths[k].Append(k < edges.size() ? edges[k]->GetLength() : -1.0);
   }
   return 1;
+}
+
+double RZQMoWire::GetParameter(VGTSoftwareConfiguration* config, VGTBody* body, VGTVertex* start,
+                               const VGTMathPoint& point, double& length, VGTEdge*& edge, VGTCrvParam& parameter,
+                               double& distance)
+{
+  length = 0.0;
+  edge = nullptr;
+  VGTWire* wire = body ? RZQMoBody::GetWire(body) : nullptr;
+  if (!wire || !config)
+    return 0.5;
+  if (!start)
+  {
+    VGTVertex* end = nullptr;
+    wire->GetExtremities(start, end);
+    if (!start)
+    {
+      VGTListPtrVGTCell vertices;
+      body->GetAllCells(vertices, 0);
+      if (vertices.Size() > 0 && vertices[1] && vertices[1]->IsATypeOf(VGTVertexType))
+        start = static_cast<VGTVertex*>(vertices[1]);
+    }
+  }
+  const RZQUtTolerance tolerance;
+  double nearest = tolerance.Infinity();
+  double position = 0.0;
+  bool found = false;
+  for (const WalkedEdge& step : WalkFrom(body, start))
+  {
+    const double edgeLength = step.edge->GetLength();
+    double d = 0.0;
+    VGTCrvParam foot;
+    if (!found && DistanceToEdge(config, step.edge, point, d, foot) && (!edge || d < nearest))
+    {
+      // The outputs follow the nearest edge, so that the fraction, the edge,
+      // the foot and the distance all speak of one place.
+      VGTCrvParam low, high;
+      step.edge->GetLimits(low, high);
+      const double range = high.GetParam() - low.GetParam();
+      // An edge of no range holds its foot at its start.
+      double t = range > 0.0 ? (foot.GetParam() - low.GetParam()) / range : 0.0;
+      if (!step.forward)
+        t = 1.0 - t;
+      position = length + t * edgeLength;
+      nearest = d;
+      edge = step.edge;
+      parameter = foot;
+      found = d < tolerance.TessellationTol();
+    }
+    length += edgeLength;
+  }
+  distance = nearest;
+  return length > tolerance.ModelResolution() ? position / length : 0.5;
 }
