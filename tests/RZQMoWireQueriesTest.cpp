@@ -21,6 +21,7 @@
 #include "RZQMoBody.h"
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
+#include "RZQTestTopology.h"
 #include "VGTBody.h"
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
@@ -66,22 +67,6 @@ TopoDS_Shape LineAndArc(const gp_Pnt& lineStart)
   return wire.Wire();
 }
 
-VGTMathPoint PointOf(VGTVertex* vertex)
-{
-  return vertex->GetPoint()->GetMathPoint();
-}
-
-// The body's vertex at the point, or null.
-VGTVertex* VertexAt(VGTBody* body, const VGTMathPoint& point)
-{
-  VGTListPtrVGTCell vertices;
-  body->GetAllCells(vertices, 0);
-  for (VGTCell* cell : vertices)
-    if (PointOf(static_cast<VGTVertex*>(cell)).DistanceTo(point) < 1e-9)
-      return static_cast<VGTVertex*>(cell);
-  return nullptr;
-}
-
 ::testing::AssertionResult Near(const VGTMathPoint& actual, const VGTMathPoint& expected, double tolerance = 1e-9)
 {
   if (actual.DistanceTo(expected) <= tolerance)
@@ -105,8 +90,8 @@ TEST(RZQMoWireQueriesTest, EndVerticesOfOpenAndClosedWires)
   VGTMathVector t1, t2;
   ASSERT_TRUE(RZQMoWire::GetWireBodyEndVertices(open, start, end, &t1, &t2));
   ASSERT_TRUE(start && end);
-  EXPECT_TRUE(Near(PointOf(start), VGTMathPoint(0, 0, 0)));
-  EXPECT_TRUE(Near(PointOf(end), VGTMathPoint(10, 5, 0)));
+  EXPECT_TRUE(Near(RZQTestPointOf(start), VGTMathPoint(0, 0, 0)));
+  EXPECT_TRUE(Near(RZQTestPointOf(end), VGTMathPoint(10, 5, 0)));
   // Along the wire at both ends.
   EXPECT_TRUE(Near(t1, VGTMathVector(1, 0, 0)));
   EXPECT_TRUE(Near(t2, VGTMathVector(0, 1, 0)));
@@ -116,7 +101,7 @@ TEST(RZQMoWireQueriesTest, EndVerticesOfOpenAndClosedWires)
   ASSERT_TRUE(RZQMoWire::GetWireBodyEndVertices(closed, start, end, &untouched, nullptr));
   ASSERT_TRUE(start);
   EXPECT_EQ(start, end);
-  EXPECT_TRUE(Near(PointOf(start), VGTMathPoint(0, 0, 0)));
+  EXPECT_TRUE(Near(RZQTestPointOf(start), VGTMathPoint(0, 0, 0)));
   EXPECT_TRUE(Near(untouched, VGTMathVector(7, 7, 7)));
 
   // Not one wire: null vertices, false.
@@ -124,7 +109,7 @@ TEST(RZQMoWireQueriesTest, EndVerticesOfOpenAndClosedWires)
   VGTBody* two = VGTMakeBodyFromShape(factory, RZQTestCompound({LWire(), RZQTestSquareWire()}));
   for (VGTBody* body : {static_cast<VGTBody*>(nullptr), box, two})
   {
-    start = end = VertexAt(open, VGTMathPoint(0, 0, 0));
+    start = end = RZQTestVertexAt(open, VGTMathPoint(0, 0, 0));
     EXPECT_FALSE(RZQMoWire::GetWireBodyEndVertices(body, start, end));
     EXPECT_EQ(start, nullptr);
     EXPECT_EQ(end, nullptr);
@@ -293,7 +278,7 @@ TEST(RZQMoWireQueriesTest, PointAtAFractionOfTheLength)
     VGTVertex* start = nullptr;
     if (c.start.GetX() >= 0.0)
     {
-      start = VertexAt(body, c.start);
+      start = RZQTestVertexAt(body, c.start);
       ASSERT_TRUE(start) << c.name;
     }
     VGTMathPoint point(-7, -7, -7);
@@ -370,8 +355,8 @@ TEST(RZQMoWireQueriesTest, LengthBetweenVertices)
   {
     RZQTestFactory factory;
     VGTBody* body = VGTMakeBodyFromShape(factory, c.shape);
-    VGTVertex* from = c.from.GetX() >= 0.0 ? VertexAt(body, c.from) : nullptr;
-    VGTVertex* to = c.to.GetX() >= 0.0 ? VertexAt(body, c.to) : nullptr;
+    VGTVertex* from = c.from.GetX() >= 0.0 ? RZQTestVertexAt(body, c.from) : nullptr;
+    VGTVertex* to = c.to.GetX() >= 0.0 ? RZQTestVertexAt(body, c.to) : nullptr;
     double length = -1.0;
     EXPECT_EQ(RZQMoWire::GetLengthBetweenVertices(&topData, body, length, from, to) != 0, c.measured) << c.name;
     EXPECT_NEAR(length, c.length, 1e-9) << c.name;
@@ -382,7 +367,7 @@ TEST(RZQMoWireQueriesTest, LengthBetweenVertices)
   RZQTestFactory factory;
   VGTBody* first = VGTMakeBodyFromShape(factory, LWire());
   VGTBody* second = VGTMakeBodyFromShape(factory, Segment(gp_Pnt(0, 0, 5), gp_Pnt(1, 0, 5)));
-  EXPECT_FALSE(RZQMoWire::GetLengthBetweenVertices(&topData, first, length, VertexAt(second, {0, 0, 5}), nullptr));
+  EXPECT_FALSE(RZQMoWire::GetLengthBetweenVertices(&topData, first, length, RZQTestVertexAt(second, {0, 0, 5}), nullptr));
   EXPECT_EQ(length, -1.0);
 }
 
@@ -500,7 +485,7 @@ TEST(RZQMoWireQueriesTest, PlanarityAtVertices)
   for (int i = 1; i <= 4; ++i)
   {
     EXPECT_EQ(flags[i], 1) << i;
-    const VGTMathPoint p = PointOf(static_cast<VGTVertex*>(vertices[i]));
+    const VGTMathPoint p = RZQTestPointOf(static_cast<VGTVertex*>(vertices[i]));
     // The lengths at the vertex, whichever edge comes first.
     const double a = lengths[0][i], b = lengths[1][i];
     const double small = std::min(a, b), large = std::max(a, b);
@@ -522,7 +507,7 @@ TEST(RZQMoWireQueriesTest, PlanarityAtVertices)
     if (flags[i] == 0)
     {
       ++zeros;
-      EXPECT_TRUE(Near(PointOf(static_cast<VGTVertex*>(vertices[i])), VGTMathPoint(10, 10, 0)));
+      EXPECT_TRUE(Near(RZQTestPointOf(static_cast<VGTVertex*>(vertices[i])), VGTMathPoint(10, 10, 0)));
     }
   EXPECT_EQ(zeros, 1);
 
@@ -559,7 +544,7 @@ TEST(RZQMoWireQueriesTest, ParameterOfAPoint)
   {
     RZQTestFactory factory;
     VGTBody* body = VGTMakeBodyFromShape(factory, c.shape);
-    VGTVertex* start = c.start.GetX() >= 0.0 ? VertexAt(body, c.start) : nullptr;
+    VGTVertex* start = c.start.GetX() >= 0.0 ? RZQTestVertexAt(body, c.start) : nullptr;
     double length = -1.0, distance = -1.0;
     VGTEdge* edge = nullptr;
     VGTCrvParam parameter;
