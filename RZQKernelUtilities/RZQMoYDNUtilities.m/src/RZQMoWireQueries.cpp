@@ -7,6 +7,7 @@
 #include "RZQMoBody.h"
 #include "RZQMoCurve.h"
 #include "RZQMoDefaultConfigHolder.h"
+#include "RZQMoEdge.h"
 #include "RZQMoOperatorProtocol.h"
 #include "RZQUtTolerance.h"
 #include "VGTBody.h"
@@ -14,12 +15,12 @@
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
 #include "VGTGeoFactory.h"
-#include "VGTHQWCurveAffineSupport.h"
 #include "VGTHQWLengthFromBodyOnWire.h"
-#include "VGTIYDNDistanceMinPtCrv.h"
 #include "VGTHQWWireIntersectionChecker.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTEdge.h"
+#include "VGTMathLine.h"
+#include "VGTMathPlane.h"
 #include "VGTPoint.h"
 #include "VGTVertex.h"
 #include "VGTWire.h"
@@ -190,40 +191,17 @@ void EdgeContinuity(VGTEdge* a, VGTEdge* b, int& c1, int& c2, bool& same, bool b
     }
   }
 }
-// Whether the edges lie in one plane: a single line or conic edge at
-// once, otherwise when the affine support of their curves is at most a
-// plane. A local stand-in for the edges' planarity query, which the edge
-// evaluation work provides.
+// Whether the edges lie in one plane (RZQMoEdge::ArePlanar). Collinear
+// straight edges lie in many planes: a line is asked for, so that they
+// count as planar.
 bool EdgesArePlanar(VGTSoftwareConfiguration* config, const std::vector<VGTEdge*>& edges)
 {
-  std::vector<VGTCurve*> curves;
+  VGTListPtrVGTEdge list;
   for (VGTEdge* edge : edges)
-  {
-    VGTEdgeCurve* curve = edge ? edge->GetCurve() : nullptr;
-    if (!curve)
-      return false;
-    curves.push_back(curve);
-  }
-  if (curves.empty())
-    return false;
-  if (curves.size() == 1)
-  {
-    VGTCurve* base = curves[0]->GetBaseCurve();
-    if (base && (base->IsATypeOf(VGTLineType) || base->IsATypeOf(VGTConicType)))
-      return true;
-  }
-  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(edges[0]);
-  int dimension = 3;
-  RZQMoOperatorProtocol::Run(
-    [&] {
-      return VGTHQWCreateCurveAffineSupport(factory, config, curves.data(), static_cast<int>(curves.size()),
-                                            VGTSkillValue0);
-    },
-    [&](VGTHQWCurveAffineSupport& op) {
-      op.Run();
-      dimension = op.GetDimension();
-    });
-  return dimension >= 0 && dimension <= 2;
+    list.Append(edge);
+  VGTMathPlane plane;
+  VGTMathLine line;
+  return RZQMoEdge::ArePlanar(config, list, &plane, &line) != 0;
 }
 
 // The edges of the wire in its order.
@@ -237,26 +215,6 @@ std::vector<VGTEdge*> WireEdges(VGTWire* wire)
       edges.push_back(static_cast<VGTEdge*>(cell));
   }
   return edges;
-}
-// The distance from the point to the edge within its range, with the foot
-// parameter: false when it cannot be measured. A local stand-in for the
-// edges' distance query, which the edge evaluation work provides.
-bool DistanceToEdge(VGTSoftwareConfiguration* config, VGTEdge* edge, const VGTMathPoint& point, double& distance,
-                    VGTCrvParam& foot)
-{
-  VGTEdgeCurve* curve = edge->GetCurve();
-  if (!curve)
-    return false;
-  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(edge);
-  bool measured = false;
-  RZQMoOperatorProtocol::Run(
-    [&] { return VGTYDNCreateDistanceMin(factory, config, point, curve, VGTSkillValue0); },
-    [&](VGTIYDNDistanceMinPtCrv& op) {
-      distance = op.GetDistance();
-      op.GetParam(foot);
-      measured = true;
-    });
-  return measured;
 }
 } // namespace
 
@@ -622,9 +580,10 @@ double RZQMoWire::GetParameter(VGTSoftwareConfiguration* config, VGTBody* body, 
   for (const WalkedEdge& step : WalkFrom(body, start))
   {
     const double edgeLength = step.edge->GetLength();
-    double d = 0.0;
     VGTCrvParam foot;
-    if (!found && DistanceToEdge(config, step.edge, point, d, foot) && (!edge || d < nearest))
+    const double d = found ? tolerance.Infinity() : RZQMoEdge::Distance(config, step.edge, point, foot, nullptr);
+    // An edge that cannot be measured answers Infinity and is passed over.
+    if (d < tolerance.Infinity() && (!edge || d < nearest))
     {
       // The outputs follow the nearest edge, so that the fraction, the edge,
       // the foot and the distance all speak of one place.
