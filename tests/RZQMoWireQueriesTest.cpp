@@ -437,6 +437,9 @@ TEST(RZQMoWireQueriesTest, PlanarityOfAdjacentEdges)
     // Not planar as a whole, but each two segments that meet are.
     {"staircase", Staircase(), 1},
     {"arc, then a rise", ArcThenRise(), 0},
+    // On one line: in a plane, though in no one plane.
+    {"two collinear segments",
+     BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(5, 0, 0), gp_Pnt(10, 0, 0)).Shape(), 1},
   };
   RZQTestConfiguration config;
   for (const auto& c : cases)
