@@ -3,6 +3,9 @@
 #include "VGTBody.h"
 #include "VGTGeometricType.h"
 #include "VGTGeoFactory.h"
+#include "VGTMathPoint.h"
+#include "VGTPoint.h"
+#include "VGTVertex.h"
 
 std::vector<VGTCell*> RZQTestCellsOf(const VGTBody* body, int dimension)
 {
@@ -42,4 +45,17 @@ std::string RZQTestCensus(VGTGeoFactory* factory)
     census += std::string(kind.name) + " " + std::to_string(n) + ", ";
   }
   return census + "other " + std::to_string(RZQTestCountOf(factory, VGTGeometryType) - counted);
+}
+
+VGTMathPoint RZQTestPointOf(VGTVertex* vertex)
+{
+  return vertex->GetPoint()->GetMathPoint();
+}
+
+VGTVertex* RZQTestVertexAt(const VGTBody* body, const VGTMathPoint& point)
+{
+  for (VGTCell* cell : RZQTestCellsOf(body, 0))
+    if (RZQTestPointOf(static_cast<VGTVertex*>(cell)).DistanceTo(point) < 1e-9)
+      return static_cast<VGTVertex*>(cell);
+  return nullptr;
 }

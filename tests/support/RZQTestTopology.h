@@ -9,6 +9,8 @@
 class VGTBody;
 class VGTCell;
 class VGTGeoFactory;
+class VGTMathPoint;
+class VGTVertex;
 
 // The body's cells of the dimension, in the body's order.
 std::vector<VGTCell*> RZQTestCellsOf(const VGTBody* body, int dimension);
@@ -19,5 +21,10 @@ int RZQTestCountOf(VGTGeoFactory* factory, unsigned int type);
 // domain, cells of each dimension, points, curves, surfaces, and objects of
 // any other kind.
 std::string RZQTestCensus(VGTGeoFactory* factory);
+
+// The point of a vertex that has one.
+VGTMathPoint RZQTestPointOf(VGTVertex* vertex);
+// The body's vertex at the point (within 1e-9), or null.
+VGTVertex* RZQTestVertexAt(const VGTBody* body, const VGTMathPoint& point);
 
 #endif

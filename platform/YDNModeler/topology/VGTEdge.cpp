@@ -5,6 +5,7 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepLProp_CLProps.hxx>
 #include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <ChFi3d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -201,4 +202,14 @@ void VGTEdge::GetConvexity(VGTTopData*, const VGTBody* body, const VGTFace* firs
     default:
       RaiseConvexity("OCCT finds no connection type of the two faces");
   }
+}
+
+double VGTEdge::GetLength() const
+{
+  if (!IsLive(this))
+    return 0.0;
+  const TopoDS_Edge& edge = TopoDS::Edge(EdgeImpl(this).shape);
+  if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
+    return 0.0;
+  return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge));
 }

@@ -55,6 +55,11 @@ class VGTEdge : public VGTCell
   // and an edge that is not the body's.
   int GetFaceCount(const VGTBody* body) const;
 
+  // The edge's length along its 3-D curve (GCPnts_AbscissaPoint::Length
+  // over the edge's range); 0 for a removed edge and one without a 3-D
+  // curve.
+  double GetLength() const;
+
   // The modeler's convexity of the edge between two faces that it bounds in
   // the body: OCCT's connection type of the two faces as they occur in
   // their shells (ChFi3d::DefineConnectType, under the angular tolerance in
