@@ -13,6 +13,7 @@
 #include "VGTCircle.h"
 #include "VGTEllipse.h"
 #include "VGTGeoFactoryImpl.hxx"
+#include "VGTNumberCheck.hxx"
 #include "VGTLine.h"
 #include "VGTMetaClass.h"
 #include "VGTNurbsCurve.h"
@@ -85,6 +86,8 @@ void VGTCurve::GetLimits(VGTCrvLimits& limits) const
 
 void VGTCurve::SetLimits(const VGTCrvLimits& limits)
 {
+  CurveImpl();
+  VGTGeoFactoryInternals::RequireParams(VGTGeometryAccess::Factory(this), {limits.GetLow().GetParam(), limits.GetHigh().GetParam()}, "limits");
   CurveImpl().limits = limits;
 }
 
@@ -95,6 +98,8 @@ void VGTCurve::GetMaxLimits(VGTCrvLimits& limits) const
 
 void VGTCurve::SetMaxLimits(const VGTCrvLimits& limits)
 {
+  CurveImpl();
+  VGTGeoFactoryInternals::RequireParams(VGTGeometryAccess::Factory(this), {limits.GetLow().GetParam(), limits.GetHigh().GetParam()}, "limits");
   CurveImpl().maxLimits = limits;
 }
 
