@@ -57,8 +57,6 @@ VGTHQWNewTopAssemble::VGTHQWNewTopAssemble(VGTGeoFactory* factory, VGTTopData* c
 
 void VGTHQWNewTopAssemble::SetTolerance(double tolerance)
 {
-  if (!(tolerance > 0.0))
-    Fail("the tolerance must be above 0");
   if (const std::string fault = VGTGeoFactoryInternals::ToleranceFault(GetFactory(), tolerance, "tolerance");
       !fault.empty())
     Fail(fault.c_str());
