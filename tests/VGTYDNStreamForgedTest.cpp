@@ -14,6 +14,7 @@
 #include "RZQTestFactory.h"
 #include "VGTYDNStream.h"
 #include "VGTYDNStreamFormat.hxx"
+#include "fuzz/VGTYDNStreamFuzzEntry.h"
 #include "fuzz/VGTYDNStreamSamples.h"
 
 namespace
@@ -131,4 +132,25 @@ TEST(VGTYDNStreamForgedTest, LimitsAndResolutionsThatTheFactoryCannotHoldAreRefu
     EXPECT_NE(message.find("VGTYDNStreamError: "), std::string::npos) << message;
     EXPECT_NE(message.find(c.phrase), std::string::npos) << message;
   }
+}
+
+TEST(VGTYDNStreamForgedTest, TheSealedFuzzTargetReachesTheLoadersWalk)
+{
+  // The second fuzz target seals each input: a payload with one byte
+  // changed then goes past the checksum to OCCT's reader, the checks after
+  // it and the loader's walk. Some such files load (a changed coordinate, a
+  // changed flag), the others are refused; none crashes.
+  const Bytes sound = SavedBodies();
+  EXPECT_EQ(VGTYDNStreamFuzzSealedOne(sound.data(), sound.size()), 56);
+  const Format::Layout layout = Format::Check(sound.data(), sound.size());
+  const std::size_t step = layout.payloadLength / 200 + 1;
+  int loaded = 0, refused = 0;
+  for (std::size_t at = layout.payloadOffset; at < layout.payloadOffset + layout.payloadLength; at += step)
+  {
+    Bytes bytes = sound;
+    bytes[at] ^= 0x01;
+    (VGTYDNStreamFuzzSealedOne(bytes.data(), bytes.size()) >= 0 ? loaded : refused) += 1;
+  }
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(refused, 0);
 }

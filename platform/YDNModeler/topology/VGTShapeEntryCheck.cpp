@@ -22,7 +22,8 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Iterator.hxx>
+#include <TopoDS_ListOfShape.hxx>
+#include <TopoDS_TShape.hxx>
 
 #include "VGTTopologyImpl.hxx"
 
@@ -48,32 +49,41 @@ std::string Name(const TopoDS_Shape& whole, const TopoDS_Shape& sub)
 }
 
 // OCCT's reader takes an orientation byte as it stands, and loading an enum
-// that holds a value outside its range is undefined: the stored value is
-// read from the shape's bytes. Its place in TopoDS_Shape is found once, by
-// comparing two shapes that differ only in orientation.
-static_assert(sizeof(TopAbs_Orientation) == sizeof(unsigned int), "an orientation is stored as an int");
-std::size_t OrientationOffset()
+// that holds a value outside its range is undefined (OCCT's iterators index
+// tables by it, composing it even when asked not to): the stored values are
+// read as bytes, straight from the shapes and the child lists. OCCT gives
+// no access to either; an explicit instantiation names private members
+// without access checks, which is the standard's one way to reach them.
+template <class Tag, typename Tag::Type Member>
+struct VGTMemberOf
 {
-  static const std::size_t offset = [] {
-    TopoDS_Shape forward, external;
-    forward.Orientation(TopAbs_FORWARD);
-    external.Orientation(TopAbs_EXTERNAL);
-    unsigned char a[sizeof(TopoDS_Shape)], b[sizeof(TopoDS_Shape)];
-    std::memcpy(a, static_cast<const void*>(&forward), sizeof a);
-    std::memcpy(b, static_cast<const void*>(&external), sizeof b);
-    for (std::size_t at = 0; at + sizeof(unsigned int) <= sizeof a; at += alignof(TopAbs_Orientation))
-      if (std::memcmp(a + at, b + at, sizeof(unsigned int)) != 0)
-        return at;
-    return std::size_t(0);
-  }();
-  return offset;
-}
+  friend typename Tag::Type MemberPointer(Tag) { return Member; }
+};
+struct VGTOrientationMember
+{
+  using Type = TopAbs_Orientation TopoDS_Shape::*;
+  friend Type MemberPointer(VGTOrientationMember);
+};
+struct VGTChildrenMember
+{
+  using Type = TopoDS_ListOfShape TopoDS_TShape::*;
+  friend Type MemberPointer(VGTChildrenMember);
+};
+template struct VGTMemberOf<VGTOrientationMember, &TopoDS_Shape::myOrient>;
+template struct VGTMemberOf<VGTChildrenMember, &TopoDS_TShape::myShapes>;
 
+static_assert(sizeof(TopAbs_Orientation) == sizeof(unsigned int), "an orientation is stored as an int");
 unsigned int StoredOrientation(const TopoDS_Shape& shape)
 {
   unsigned int value = 0;
-  std::memcpy(&value, reinterpret_cast<const unsigned char*>(&shape) + OrientationOffset(), sizeof value);
+  std::memcpy(&value, &(shape.*MemberPointer(VGTOrientationMember())), sizeof value);
   return value;
+}
+
+// The children as stored, without composing their orientations.
+const TopoDS_ListOfShape& StoredChildren(const TopoDS_Shape& shape)
+{
+  return shape.TShape().get()->*MemberPointer(VGTChildrenMember());
 }
 
 bool Finite(const gp_Pnt& point, double infinity)
@@ -218,7 +228,7 @@ std::string VGTShapeEntry::CheckOrientations(const TopoDS_Shape& shape)
   {
     const TopoDS_Shape parent = pending.back();
     pending.pop_back();
-    for (TopoDS_Iterator child(parent, Standard_False, Standard_False); child.More(); child.Next())
+    for (TopoDS_ListIteratorOfListOfShape child(StoredChildren(parent)); child.More(); child.Next())
     {
       const TopoDS_Shape& sub = child.Value();
       if (sub.IsNull())
