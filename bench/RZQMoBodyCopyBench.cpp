@@ -1,6 +1,8 @@
 // Bodies made from bodies, each against the plain OCCT call it stands on:
-// the combination of two cubes (the domains shared into a new body) against
-// OCCT's compound of the two solids; the clone of a cylinder (OCCT's copy,
+// the combination of two cubes (the domains shared into a new body, which
+// is completed) paired (see RZQBenchPaired.h) with the same work in OCCT,
+// the compound of the two solids and the maps of the body's completion
+// (the library's side includes removing the combination again); the clone of a cylinder (OCCT's copy,
 // then the copy read into the factory with its cells) against
 // BRepBuilderAPI_Copy; the image of a cylinder by a rotation against
 // BRepBuilderAPI_Transform with copied geometry.
@@ -15,6 +17,8 @@
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include "RZQBenchBodyMaps.h"
+#include "RZQBenchPaired.h"
 #include "RZQMoBody.h"
 #include "VGTBody.h"
 #include "VGTGeoFactory.h"
@@ -44,31 +48,31 @@ void TimeAndRemove(benchmark::State& state, VGTGeoFactory* factory, Make&& make)
 }
 }  // namespace
 
-static void BM_RZQMoBody_Combine(benchmark::State& state)
+static void BM_RZQMoBody_Paired_Combine(benchmark::State& state)
 {
   VGTGeoFactory* factory = VGTCreateYDNContainer(0.001);
   VGTListPtrVGTBody cubes;
   cubes.Append(VGTMakeBodyFromShape(factory, CubeAt(0.0)));
   cubes.Append(VGTMakeBodyFromShape(factory, CubeAt(20.0)));
-  TimeAndRemove(state, factory, [&] { return RZQMoBody::Combine(nullptr, cubes); });
+  const TopoDS_Shape first = VGTShapeOf(cubes[1]), second = VGTShapeOf(cubes[2]);
+  RZQBench::RunPaired(
+    state,
+    [&] {
+      VGTBody* combined = RZQMoBody::Combine(nullptr, cubes);
+      benchmark::DoNotOptimize(combined);
+      factory->Remove(combined, 1);
+    },
+    [&] {
+      BRep_Builder builder;
+      TopoDS_Compound compound;
+      builder.MakeCompound(compound);
+      builder.Add(compound, first);
+      builder.Add(compound, second);
+      RZQBench::MapsOfBody(compound);
+    });
   VGTCloseYDNContainer(factory);
 }
-BENCHMARK(BM_RZQMoBody_Combine);
-
-static void BM_OCCT_Compound_OfTwoSolids(benchmark::State& state)
-{
-  const TopoDS_Shape first = CubeAt(0.0), second = CubeAt(20.0);
-  for (auto _ : state)
-  {
-    BRep_Builder builder;
-    TopoDS_Compound compound;
-    builder.MakeCompound(compound);
-    builder.Add(compound, first);
-    builder.Add(compound, second);
-    benchmark::DoNotOptimize(compound);
-  }
-}
-BENCHMARK(BM_OCCT_Compound_OfTwoSolids);
+BENCHMARK(BM_RZQMoBody_Paired_Combine);
 
 static void BM_RZQMoBody_Clone(benchmark::State& state)
 {

@@ -87,7 +87,7 @@ static void BM_RZQMoCurve_EvalCurvature(benchmark::State& state)
 }
 BENCHMARK(BM_RZQMoCurve_EvalCurvature);
 
-static void BM_VGTCurve_EvalUpToSecondDerivative(benchmark::State& state)
+static void BM_VGTCurve_EvalDerivativesBesideCurvature(benchmark::State& state)
 {
   const CircleInFactory fixture;
   const VGTCrvParam param(1.0);
@@ -99,4 +99,4 @@ static void BM_VGTCurve_EvalUpToSecondDerivative(benchmark::State& state)
     benchmark::DoNotOptimize(d2);
   }
 }
-BENCHMARK(BM_VGTCurve_EvalUpToSecondDerivative);
+BENCHMARK(BM_VGTCurve_EvalDerivativesBesideCurvature);

@@ -1,6 +1,10 @@
 // The curve laid down on a face, its range on the face and the one-face
 // sheet they stand on, against the calls beneath them: OCCT's common of an
-// edge with a face, and a shell made of the face.
+// edge with a face, and, paired (see RZQBenchPaired.h), the sheet against
+// the same work in OCCT: the shell of the face in a compound and the maps
+// of the sheet's completion. The library's side includes removing the sheet
+// from the factory again (its factory is the modeler's; OCCT's side frees
+// its shapes as they leave scope).
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Common.hxx>
@@ -9,11 +13,14 @@
 #include <BRep_Builder.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <gp_Pln.hxx>
 
+#include "RZQBenchBodyMaps.h"
+#include "RZQBenchPaired.h"
 #include "RZQMoCurve.h"
 #include "RZQMoFace.h"
 #include "VGTBody.h"
@@ -100,28 +107,26 @@ static void BM_BRepAlgoAPI_Common_EdgeWithFace(benchmark::State& state)
 }
 BENCHMARK(BM_BRepAlgoAPI_Common_EdgeWithFace);
 
-static void BM_RZQMoFace_MakeSheet(benchmark::State& state)
+static void BM_RZQMoFace_Paired_MakeSheet(benchmark::State& state)
 {
   Scene scene;
-  for (auto _ : state)
-  {
-    VGTBody* sheet = RZQMoFace::MakeSheet(scene.face);
-    benchmark::DoNotOptimize(sheet);
-    scene.factory->Remove(sheet, 1);
-  }
+  const TopoDS_Face face = TopoDS::Face(VGTShapeOf(scene.face));
+  RZQBench::RunPaired(
+    state,
+    [&scene] {
+      VGTBody* sheet = RZQMoFace::MakeSheet(scene.face);
+      benchmark::DoNotOptimize(sheet);
+      scene.factory->Remove(sheet, 1);
+    },
+    [&face] {
+      BRep_Builder builder;
+      TopoDS_Shell shell;
+      builder.MakeShell(shell);
+      builder.Add(shell, face);
+      TopoDS_Compound sheet;
+      builder.MakeCompound(sheet);
+      builder.Add(sheet, shell);
+      RZQBench::MapsOfBody(sheet);
+    });
 }
-BENCHMARK(BM_RZQMoFace_MakeSheet);
-
-static void BM_BRep_Builder_ShellOfFace(benchmark::State& state)
-{
-  const TopoDS_Face face = Square();
-  BRep_Builder builder;
-  for (auto _ : state)
-  {
-    TopoDS_Shell shell;
-    builder.MakeShell(shell);
-    builder.Add(shell, face);
-    benchmark::DoNotOptimize(shell);
-  }
-}
-BENCHMARK(BM_BRep_Builder_ShellOfFace);
+BENCHMARK(BM_RZQMoFace_Paired_MakeSheet);

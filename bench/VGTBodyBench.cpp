@@ -4,9 +4,6 @@
 // edges to faces and vertices to edges.
 #include <benchmark/benchmark.h>
 
-#include <BRepBuilderAPI_MakePolygon.hxx>
-#include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -15,6 +12,8 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 
+#include "RZQBenchBodyMaps.h"
+#include "RZQBenchSlab.h"
 #include "VGTBody.h"
 #include "VGTGeoFactory.h"
 #include "VGTShell.h"
@@ -27,18 +26,7 @@ namespace
 // vertices, each edge between two faces.
 const TopoDS_Shape& Solid()
 {
-  static const TopoDS_Shape solid = [] {
-    const auto square = [](double x, double y, double side) {
-      return BRepBuilderAPI_MakePolygon(gp_Pnt(x, y, 0), gp_Pnt(x + side, y, 0), gp_Pnt(x + side, y + side, 0),
-                                        gp_Pnt(x, y + side, 0), Standard_True)
-        .Wire();
-    };
-    BRepBuilderAPI_MakeFace slab(square(0.0, 0.0, 170.0), Standard_True);
-    for (int i = 0; i < 16; ++i)
-      for (int j = 0; j < 16; ++j)
-        slab.Add(TopoDS::Wire(square(5.0 + 10.0 * i, 5.0 + 10.0 * j, 5.0).Reversed()));
-    return BRepPrimAPI_MakePrism(slab.Face(), gp_Vec(0.0, 0.0, 10.0)).Shape();
-  }();
+  static const TopoDS_Shape solid = RZQBench::Slab(16);
   return solid;
 }
 
@@ -103,19 +91,7 @@ static void BM_TopExp_MapsOfTheSameShape(benchmark::State& state)
 {
   const TopoDS_Shape& solid = Solid();
   for (auto _ : state)
-  {
-    TopTools_IndexedMapOfShape solids, shells, faces, edges, vertices;
-    TopExp::MapShapes(solid, TopAbs_SOLID, solids);
-    TopExp::MapShapes(solid, TopAbs_SHELL, shells);
-    TopExp::MapShapes(solid, TopAbs_FACE, faces);
-    TopExp::MapShapes(solid, TopAbs_EDGE, edges);
-    TopExp::MapShapes(solid, TopAbs_VERTEX, vertices);
-    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces, vertexEdges;
-    TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
-    TopExp::MapShapesAndAncestors(solid, TopAbs_VERTEX, TopAbs_EDGE, vertexEdges);
-    benchmark::DoNotOptimize(edgeFaces.Extent());
-    benchmark::DoNotOptimize(vertexEdges.Extent());
-  }
+    RZQBench::MapsOfBody(solid);
 }
 BENCHMARK(BM_TopExp_MapsOfTheSameShape)->Unit(benchmark::kMicrosecond);
 
@@ -157,17 +133,7 @@ static void BM_OCCT_ShellOfEveryFaceAndItsMaps(benchmark::State& state)
     builder.MakeShell(shell);
     for (int i = 1; i <= faces.Extent(); ++i)
       builder.Add(shell, faces(i));
-    const TopoDS_Shape sheet = Holding(shell);
-    TopTools_IndexedMapOfShape shells, sheetFaces, edges, vertices;
-    TopExp::MapShapes(sheet, TopAbs_SHELL, shells);
-    TopExp::MapShapes(sheet, TopAbs_FACE, sheetFaces);
-    TopExp::MapShapes(sheet, TopAbs_EDGE, edges);
-    TopExp::MapShapes(sheet, TopAbs_VERTEX, vertices);
-    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces, vertexEdges;
-    TopExp::MapShapesAndAncestors(sheet, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
-    TopExp::MapShapesAndAncestors(sheet, TopAbs_VERTEX, TopAbs_EDGE, vertexEdges);
-    benchmark::DoNotOptimize(edgeFaces.Extent());
-    benchmark::DoNotOptimize(vertexEdges.Extent());
+    RZQBench::MapsOfBody(Holding(shell));
   }
 }
 BENCHMARK(BM_OCCT_ShellOfEveryFaceAndItsMaps)->Unit(benchmark::kMicrosecond);

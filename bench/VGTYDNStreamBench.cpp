@@ -1,7 +1,15 @@
-// The modeler's stream files against the OCCT calls they stand on: saving a
-// factory of 1000 curves and surfaces against BinTools writing the same
-// shapes, loading it back (checks, OCCT's reader, the new factory) against
-// BinTools reading them, and the checksum alone.
+// The modeler's stream files against the OCCT calls they stand on, paired
+// (see RZQBenchPaired.h):
+// - a factory of 1000 curves and surfaces saved, against the same work in
+//   OCCT: the carrier edges and faces built from the same geometry and
+//   BinTools writing them to a file (the library's side also encodes the
+//   records and the checksum); loaded back (checks, OCCT's reader, the new
+//   factory, closed again) against BinTools reading the shapes' file;
+// - a body of a slab with n x n square holes (262 to 16 390 faces, see
+//   RZQBenchSlab.h) saved, against BinTools writing its shape to a file,
+//   and loaded, against BinTools reading that file: the ratio's growth with
+//   the faces is the library's share growing faster than OCCT's;
+// - the checksum alone.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -23,6 +31,9 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
+#include "RZQBenchPaired.h"
+#include "RZQBenchSlab.h"
+#include "VGTBody.h"
 #include "VGTGeoFactory.h"
 #include "VGTOCCTBridge.h"
 #include "VGTYDNStream.h"
@@ -39,90 +50,142 @@ std::string BenchPath(const char* name)
 
 // A factory of lines, circles and planes (kTriples of each), the compound
 // of edges and faces over the same OCCT geometry, and the files of both.
-struct Scene
+// A factory and the files of a scene: the factory's stream file and the
+// file of its shapes written by BinTools, both removed with the scene.
+struct Files
 {
-  Scene() : factory(VGTCreateYDNContainer(0.001)), stream(BenchPath("scene.nydn")), shapes(BenchPath("scene.brep"))
+  explicit Files(const std::string& name)
+    : factory(VGTCreateYDNContainer(0.001)), stream(BenchPath((name + ".nydn").c_str())),
+      shapes(BenchPath((name + ".brep").c_str()))
   {
-    BRep_Builder builder;
-    builder.MakeCompound(compound);
-    for (int i = 0; i < kTriples; ++i)
-    {
-      Handle(Geom_Line) line = new Geom_Line(gp_Pnt(i, 0, 0), gp_Dir(0, 1, 0));
-      Handle(Geom_Circle) circle = new Geom_Circle(gp_Ax2(gp_Pnt(0, i, 0), gp_Dir(0, 0, 1)), 1.0 + i);
-      Handle(Geom_Plane) plane = new Geom_Plane(gp_Pnt(0, 0, i), gp_Dir(0, 0, 1));
-      VGTMakeCurveFromGeom(factory, line);
-      VGTMakeCurveFromGeom(factory, circle);
-      VGTMakeSurfaceFromGeom(factory, plane);
-      builder.Add(compound, BRepBuilderAPI_MakeEdge(line).Edge());
-      builder.Add(compound, BRepBuilderAPI_MakeEdge(circle).Edge());
-      builder.Add(compound, BRepBuilderAPI_MakeFace(plane, 1e-7).Face());
-    }
-    Save();
-    std::ofstream file(shapes, std::ios::binary);
-    BinTools::Write(compound, file, Standard_False, Standard_False, BinTools_FormatVersion_VERSION_4);
   }
-  ~Scene()
+  ~Files()
   {
     VGTCloseYDNContainer(factory);
     std::remove(stream.c_str());
     std::remove(shapes.c_str());
   }
-
   void Save() const
   {
     VGTYDNStream file(stream.c_str(), VGTYDNStreamFileType, 0, nullptr);
     VGTSaveYDNContainer(&file, factory);
   }
+  void WriteShapes(const TopoDS_Shape& shape) const
+  {
+    std::ofstream file(shapes, std::ios::binary | std::ios::trunc);
+    BinTools::Write(shape, file, Standard_False, Standard_False, BinTools_FormatVersion_VERSION_4);
+  }
 
   VGTGeoFactory* factory;
   std::string stream;
   std::string shapes;
-  TopoDS_Compound compound;
 };
+
+// A factory of lines, circles and planes (kTriples of each).
+struct Scene : Files
+{
+  Scene() : Files("scene")
+  {
+    for (int i = 0; i < kTriples; ++i)
+    {
+      lines.push_back(new Geom_Line(gp_Pnt(i, 0, 0), gp_Dir(0, 1, 0)));
+      circles.push_back(new Geom_Circle(gp_Ax2(gp_Pnt(0, i, 0), gp_Dir(0, 0, 1)), 1.0 + i));
+      planes.push_back(new Geom_Plane(gp_Pnt(0, 0, i), gp_Dir(0, 0, 1)));
+      VGTMakeCurveFromGeom(factory, lines.back());
+      VGTMakeCurveFromGeom(factory, circles.back());
+      VGTMakeSurfaceFromGeom(factory, planes.back());
+    }
+    Save();
+    BuildAndWriteShapes();
+  }
+
+  // OCCT's side of the save: the carrier edges and faces of the same
+  // geometry over its natural bounds (the factory's limits are at its
+  // infinity, which the save carries as OCCT's) and BinTools writing them.
+  void BuildAndWriteShapes() const
+  {
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (int i = 0; i < kTriples; ++i)
+    {
+      builder.Add(compound, BRepBuilderAPI_MakeEdge(lines[i]).Edge());
+      builder.Add(compound, BRepBuilderAPI_MakeEdge(circles[i]).Edge());
+      builder.Add(compound, BRepBuilderAPI_MakeFace(planes[i], 1e-7).Face());
+    }
+    WriteShapes(compound);
+  }
+
+  std::vector<Handle(Geom_Line)> lines;
+  std::vector<Handle(Geom_Circle)> circles;
+  std::vector<Handle(Geom_Plane)> planes;
+};
+
+// A factory holding the slab of n x n holes as a body.
+struct SlabScene : Files
+{
+  explicit SlabScene(int n) : Files("slab" + std::to_string(n)), shape(RZQBench::Slab(n))
+  {
+    body = VGTMakeBodyFromShape(factory, shape);
+    Save();
+    WriteShapes(shape);
+  }
+  int Faces() const
+  {
+    VGTListPtrVGTCell faces;
+    body->GetAllCells(faces, 2);
+    return faces.Size();
+  }
+
+  TopoDS_Shape shape;
+  VGTBody* body = nullptr;
+};
+
+void ReadShapes(const std::string& path)
+{
+  std::ifstream file(path, std::ios::binary);
+  TopoDS_Shape shape;
+  BinTools::Read(shape, file);
+  benchmark::DoNotOptimize(shape);
+}
+
+void LoadAndClose(const std::string& path)
+{
+  VGTCloseYDNContainer(VGTLoadYDNContainer(path.c_str()));
+}
 }  // namespace
 
-static void BM_VGTSaveYDNContainer(benchmark::State& state)
+static void BM_VGTYDNStream_Paired_SaveCurvesAndSurfaces(benchmark::State& state)
 {
   Scene scene;
-  for (auto _ : state)
-    scene.Save();
+  RZQBench::RunPaired(state, [&scene] { scene.Save(); }, [&scene] { scene.BuildAndWriteShapes(); });
 }
-BENCHMARK(BM_VGTSaveYDNContainer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VGTYDNStream_Paired_SaveCurvesAndSurfaces)->Unit(benchmark::kMillisecond);
 
-static void BM_BinTools_WriteFile(benchmark::State& state)
+static void BM_VGTYDNStream_Paired_LoadCurvesAndSurfaces(benchmark::State& state)
 {
   Scene scene;
-  for (auto _ : state)
-  {
-    std::ofstream file(scene.shapes, std::ios::binary | std::ios::trunc);
-    BinTools::Write(scene.compound, file, Standard_False, Standard_False, BinTools_FormatVersion_VERSION_4);
-  }
+  RZQBench::RunPaired(state, [&scene] { LoadAndClose(scene.stream); }, [&scene] { ReadShapes(scene.shapes); });
 }
-BENCHMARK(BM_BinTools_WriteFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VGTYDNStream_Paired_LoadCurvesAndSurfaces)->Unit(benchmark::kMillisecond);
 
-static void BM_VGTLoadYDNContainer(benchmark::State& state)
+// Per face ("ours" and "plain" in ns a face).
+static void BM_VGTYDNStream_Paired_SaveSlab(benchmark::State& state)
 {
-  Scene scene;
-  for (auto _ : state)
-  {
-    VGTGeoFactory* loaded = VGTLoadYDNContainer(scene.stream.c_str());
-    VGTCloseYDNContainer(loaded);
-  }
+  SlabScene& scene = RZQBench::OncePerSize<SlabScene>(static_cast<int>(state.range(0)));
+  RZQBench::RunPaired(state, [&scene] { scene.Save(); }, [&scene] { scene.WriteShapes(scene.shape); }, scene.Faces());
+  state.counters["faces"] = scene.Faces();
 }
-BENCHMARK(BM_VGTLoadYDNContainer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VGTYDNStream_Paired_SaveSlab)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
-static void BM_BinTools_ReadFile(benchmark::State& state)
+static void BM_VGTYDNStream_Paired_LoadSlab(benchmark::State& state)
 {
-  Scene scene;
-  for (auto _ : state)
-  {
-    std::ifstream file(scene.shapes, std::ios::binary);
-    TopoDS_Shape shape;
-    BinTools::Read(shape, file);
-    benchmark::DoNotOptimize(shape);
-  }
+  SlabScene& scene = RZQBench::OncePerSize<SlabScene>(static_cast<int>(state.range(0)));
+  RZQBench::RunPaired(
+    state, [&scene] { LoadAndClose(scene.stream); }, [&scene] { ReadShapes(scene.shapes); }, scene.Faces());
+  state.counters["faces"] = scene.Faces();
 }
-BENCHMARK(BM_BinTools_ReadFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VGTYDNStream_Paired_LoadSlab)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 static void BM_VGTYDNStream_CheckBeforeOCCT(benchmark::State& state)
 {

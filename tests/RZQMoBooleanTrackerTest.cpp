@@ -200,6 +200,32 @@ TEST_F(RZQMoBooleanTrackerTest, ASubdivisionGivesThePiecesInItemOrderAndEachPiec
   EXPECT_EQ(Child(Q::Subdivided, a[0]), (Cells{r[3], r[1], r[2], r[3]}));
 }
 
+// A piece of two faces and a cell absorbed twice by one cell: the queries by
+// value name each key once, in address order, and an overwritten entry no
+// longer answers for its former value.
+TEST_F(RZQMoBooleanTrackerTest, QueriesByValueNameEachKeyOnceAndForgetOverwrittenEntries)
+{
+  Report(VGTYDNJournal::Subdivision, {a[0]}, {r[1], r[2]});
+  Report(VGTYDNJournal::Subdivision, {a[1]}, {r[2]});
+  Report(VGTYDNJournal::Subdivision, {a[0]}, {r[2]});
+  Report(VGTYDNJournal::Absorption, {b[0], b[0]}, {r[3]});
+  Run();
+  EXPECT_EQ(Parent(Q::Subdivided, r[2]), Sorted({a[0], a[1]}));
+  EXPECT_EQ(Parent(Q::SubdividedReversed, r[2]), Cells{a[0]}) << "the piece's last entry";
+  EXPECT_EQ(Parent(Q::SubdividedReversed, a[0]), Cells{std::min(r[1], r[2])});
+  EXPECT_TRUE(Parent(Q::SubdividedReversed, a[1]).empty()) << "r[2] was given to a[0] again";
+  EXPECT_EQ(Child(Q::Absorbed, b[0]), Cells{r[3]});
+  EXPECT_EQ(Parent(Q::Absorbed, r[3]), (Cells{b[0], b[0]}));
+
+  // Identity entries over a modification: the former images stop answering.
+  Report(VGTYDNJournal::Modification, {a[4]}, {r[4]});
+  Run();
+  tracker.AddDummyModifyEntriesForBody(first);
+  EXPECT_EQ(Parent(Q::Modified, a[4]), Cells{a[4]});
+  EXPECT_TRUE(Parent(Q::Modified, r[4]).empty());
+  EXPECT_EQ(Parent(Q::ModifiedReversed, r[4]), Cells{a[4]}) << "the reversed map keeps r[4]";
+}
+
 TEST_F(RZQMoBooleanTrackerTest, AnAbsorptionListsTheAbsorbedCellsAndTheirAbsorbers)
 {
   Report(VGTYDNJournal::Absorption, {a[1], b[0]}, {r[1]});
@@ -319,14 +345,19 @@ TEST_F(RZQMoBooleanTrackerTest, CopiesHoldTheSameStoryAndGoTheirOwnWay)
     for (int q = 0; q <= 5; ++q)
       for (VGTCell* cell : {a[0], a[1], a[2], b[0], r[0], r[1], r[3]})
       {
-        VGTListPtrVGTCell mine, theirs;
+        VGTListPtrVGTCell mine, theirs, myParents, theirParents;
         tracker.GetChild(Q(q), cell, mine);
         other->GetChild(Q(q), cell, theirs);
         EXPECT_EQ(mine, theirs);
+        tracker.GetParent(Q(q), cell, myParents);
+        other->GetParent(Q(q), cell, theirParents);
+        EXPECT_EQ(myParents, theirParents);
       }
   }
   copy.Clear();
   EXPECT_EQ(Child(Q::Modified, a[0]), Cells{r[0]}) << "clearing a copy leaves the source";
+  EXPECT_EQ(Parent(Q::Subdivided, r[2]), Cells{a[1]});
+  EXPECT_EQ(Child(Q::Absorbed, b[0]), Cells{r[3]});
   RZQMoBooleanTracker& self = assigned;
   assigned = self;
   VGTListPtrVGTCell pieces;

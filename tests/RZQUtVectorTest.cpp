@@ -242,6 +242,21 @@ TEST(RZQUtVector, TheEndPositionHasNoElement)
   EXPECT_EQ(RZQTestUtErrorCode([&] { ++end; }), kNoItem);
   RZQUtVector<int> never;
   EXPECT_TRUE(never.Begin() == never.End());
+  RZQUtVector<int>::Iterator nowhere = never.Begin();
+  EXPECT_EQ(RZQTestUtErrorCode([&] { (void)*nowhere; }), kNoItem) << "a vector that never allocated";
+  EXPECT_EQ(RZQTestUtErrorCode([&] { ++nowhere; }), kNoItem);
+
+  // The end is the vector's current one: an element pushed without growth
+  // stands where an earlier end iterator stands.
+  RZQUtVector<int> roomy = Numbers(2);
+  roomy.Resize(1);
+  RZQUtVector<int>::Iterator oldEnd = roomy.End();
+  EXPECT_EQ(RZQTestUtErrorCode([&] { (void)*oldEnd; }), kNoItem);
+  roomy.PushBack(7);
+  ASSERT_EQ(roomy.Capacity(), 2);
+  EXPECT_EQ(*oldEnd, 7);
+  ++oldEnd;
+  EXPECT_TRUE(oldEnd == roomy.End());
 }
 
 TEST(RZQUtVector, CopiesHoldEqualElements)

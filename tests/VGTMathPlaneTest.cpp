@@ -129,6 +129,37 @@ TEST(VGTMathPlane, WhereALineMeetsThePlane)
   }
 }
 
+TEST(VGTMathPlane, WhereALineMeetsThePlaneInPlaneParameters)
+{
+  // The plane z = 1 with directions y and -x, so that (u, v) = (y, -x).
+  const VGTMathPlane plane(VGTMathPoint(0, 0, 1), VGTMathVector(0, 1, 0), VGTMathVector(-1, 0, 0));
+  struct Case
+  {
+    const char* name;
+    VGTMathPoint first, second;
+    int result;
+    double parameter, u, v;
+  };
+  const Case cases[] = {
+    {"crossing at (2, 3, 1)", {2, 3, 0}, {2, 3, 4}, 1, 0.25, 3.0, -2.0},
+    {"crossing beyond its second point", {2, 0, 0}, {2, 1, 0.25}, 1, 4.0, 4.0, -2.0},
+    {"parallel below", {0, 0, 0}, {1, 0, 0}, 0, kUntouched, kUntouched, kUntouched},
+    {"in the plane", {3, 5, 1}, {4, 1, 1}, 2, 0.0, 5.0, -3.0},
+  };
+  for (const Case& c : cases)
+  {
+    double w = kUntouched, u = kUntouched, v = kUntouched;
+    EXPECT_EQ(plane.Intersect(VGTMathLine(c.first, c.second), w, u, v), c.result) << c.name;
+    EXPECT_NEAR(w, c.parameter, 1e-9) << c.name;
+    EXPECT_NEAR(u, c.u, 1e-9) << c.name;
+    EXPECT_NEAR(v, c.v, 1e-9) << c.name;
+  }
+  // A tolerance wide enough takes the parallel line as lying in the plane.
+  double w = kUntouched, u = kUntouched, v = kUntouched;
+  EXPECT_EQ(plane.Intersect(VGTMathLine(VGTMathPoint(0, 0, 0), VGTMathPoint(1, 0, 0)), w, u, v, 2.0), 2);
+  EXPECT_NEAR(u, 0.0, 1e-12);
+}
+
 TEST(VGTMathPlane, WhereTwoPlanesMeet)
 {
   const VGTMathPlane ground(VGTMathO, VGTMathVector(0, 0, 1));

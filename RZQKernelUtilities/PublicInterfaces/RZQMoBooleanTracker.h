@@ -1,6 +1,10 @@
 #ifndef RZQMoBooleanTracker_H
 #define RZQMoBooleanTracker_H
 
+#include <cstdint>
+#include <set>
+#include <unordered_map>
+
 #include "RZQMoOperatorTracker.h"
 #include "RZQUtMap.h"
 #include "VGTListPtrVGTCell.h"
@@ -13,8 +17,9 @@ class VGTUnicodeString;
 // journal of that boolean: for an input face, edge or vertex, which result
 // cells it became; for a result cell, which input cells it came from.
 //
-// RZQMoBody::Boolean runs it after the modeler's boolean, with the journal
-// of the operator context, the two operands and the result. Modification
+// RZQMoBody::Boolean runs it after the modeler's boolean, with a journal of
+// the items that boolean wrote into the operator context's journal (and no
+// other operation's), the two operands and the result. Modification
 // (23), subdivision (24) and absorption (25) items fill its maps; creation,
 // deletion and keep items record nothing (a kept cell is its own image: see
 // AddUnchangedToModify).
@@ -27,6 +32,10 @@ class VGTUnicodeString;
 //   4 modified, reversed   result cell -> the input cell it came from
 //   5 subdivided, reversed piece       -> the input cell it came from
 // Keys are ordered by address. The tracker owns no cell and no body.
+//
+// Each map has a reverse index kept in step with it (cell -> the keys whose
+// value is that cell or whose list holds it), so that every query by value
+// costs a lookup rather than a walk of the map.
 class RZQMoBooleanTracker : public RZQMoOperatorTracker
 {
 public:
@@ -122,6 +131,38 @@ private:
   CellMap* GetMap(Qualifier_e q);
   CellListMap* GetCellListMap(Qualifier_e q);
 
+  // Keys ordered as the maps order them: by unsigned address.
+  struct AddressLess
+  {
+    bool operator()(const VGTCell* a, const VGTCell* b) const
+    {
+      return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
+    }
+  };
+  using KeySet = std::set<VGTCell*, AddressLess>;
+
+  // The reverse index of one map: for each cell, the keys whose value is it
+  // (single-cell maps) or whose list holds it (cell-list maps), each once,
+  // in the map's key order.
+  class KeysByValue
+  {
+  public:
+    void Add(VGTCell* value, VGTCell* key) { m_keys[value].insert(key); }
+    void Remove(VGTCell* value, VGTCell* key);
+    // The keys of the value; null when there are none.
+    const KeySet* KeysOf(VGTCell* value) const;
+    void Clear() { m_keys.clear(); }
+
+  private:
+    std::unordered_map<VGTCell*, KeySet> m_keys;
+  };
+
+  // Sets the entry of key in a single-cell map and keeps its index in step.
+  static void SetEntry(CellMap& map, KeysByValue& index, VGTCell* key, VGTCell* value);
+  // Appends value to the list of key in a cell-list map, with its index.
+  static void AppendEntry(CellListMap& map, KeysByValue& index, VGTCell* key, VGTCell* value);
+  KeysByValue* GetIndex(Qualifier_e q);
+
   VGTBody* m_second = nullptr;
   CellMap m_created;
   CellMap m_modified;
@@ -129,6 +170,9 @@ private:
   CellMap m_subdividedReversed;
   CellListMap m_subdivided;
   CellListMap m_absorbed;
+
+  // The reverse indexes of the six maps, by qualifier.
+  KeysByValue m_index[6];
 };
 
 #endif

@@ -2,6 +2,8 @@
 #define RZQMoCSStrokeUtilities_H
 
 #include "VGTListPtrVGTCurve.h"
+#include "VGTMathLine.h"
+#include "VGTMathPlane.h"
 #include "VGTMathPoint.h"
 #include "VGTMathPoint2D.h"
 #include "VGTMathVector.h"
@@ -191,6 +193,116 @@ public:
                                           float*& colours, double symbolStep, bool roundTips,
                                           VGTRawColldouble* pressures = nullptr,
                                           VGTRawColldouble* envelopePressures = nullptr);
+
+  // ---- Polyline geometry ----
+  //
+  // A fractional index t = i + f (i a 1-based point index, 0 <= f < 1) names
+  // the point f of the way from point i to point i + 1. Runs (point counts)
+  // split one point list into polylines stored one after the other, with no
+  // segment from one run to the next; a missing or empty runs list is one
+  // run of all points. A break list holds point indices: the segment that
+  // ends at a listed index is not used (the index starts a new piece).
+  // Bad input gets the failure value stated and never a changed input.
+
+  // The length from point `from` to point `to` (from below 1 is 1; to below
+  // 1 or above N is N; 0 when from >= to). Walking the range, a point closer
+  // than the length tolerance to its successor is removed from the list, so
+  // GetLength(points, 0, 0) measures a whole stroke and drops its repeated
+  // points (the earlier of each close pair).
+  static double GetLength(VGTListValVGTMathPoint& points, int from, int to);
+  // The index of the point nearest to p: 0 for an empty list (distance
+  // untouched). Point 1 wins ties, then the higher index; the scan, from N
+  // down, stops once a point lies within the length tolerance. `distance`,
+  // when given, receives the distance to it.
+  static int GetNearestPoint(VGTListValVGTMathPoint& points, const VGTMathPoint& p, double* distance = nullptr);
+  // The point of the ray's line closest to the polyline: over the segments,
+  // the line point closest to a segment met between its ends (a segment
+  // parallel to the ray counts with its gap, at the foot of its first
+  // point); without such a segment, the foot on the line of the point
+  // closest to the line; the ray's origin for no point. Answers true.
+  static bool GetNearestPointOnRay(const VGTMathLine& ray, VGTListValVGTMathPoint& points, VGTMathPoint& nearest);
+  // The point at fractional index t: the origin for no point, point 1 for
+  // t <= 0 (and t below 1, or not a number), point N for t > N; a fraction
+  // under the tessellation tolerance gives point i itself.
+  static VGTMathPoint PolylineEvalPoint(VGTListValVGTMathPoint& points, double t);
+  // The fractional index of the foot of p on the polyline (segments within
+  // each run only), 0 for fewer than 2 points (foot untouched). The nearest
+  // point stands unless a segment's foot lies strictly nearer; `direction`
+  // receives the segment's unit direction, or for a point the vector from
+  // the previous point to it (point 2 - point 1 at point 1).
+  static double PolylineProjection(const VGTMathPoint& p, VGTRawCollint* runs, VGTListValVGTMathPoint& points,
+                                   VGTMathPoint& foot, VGTMathVector* direction = nullptr);
+  // Keeps, in place, the part of the polyline between the feet of `from`
+  // and `to` (or those points themselves with exactEnds), with normals
+  // interpolated at the new ends and runs recounted. A `to` that projects
+  // before `from` trims to the end of the polyline. A polyline of 2 points
+  // becomes the two points given (runs and normals untouched); one of fewer
+  // points is left alone, and so is a trim that would keep everything.
+  static void PolylineTrim(VGTRawCollint& runs, VGTListValVGTMathPoint& points, VGTListValVGTMathVector& normals,
+                           const VGTMathPoint& from, const VGTMathPoint& to, bool exactEnds);
+  // The crossings of two chains of segments (each line from parameter 0 to
+  // 1), closer than `tolerance`: true when any. For each crossing, in the
+  // order second line by second line, the outputs given (emptied first)
+  // receive j + parameter and i + parameter (line numbers from 1, each
+  // parameter clamped to 0..1). A crossing at a joint belongs to the end of
+  // the earlier line. Parallel lines, and lines of zero length, cross only
+  // at shared end points.
+  static bool PolylineIntersect(VGTListValVGTMathLine& first, VGTListValVGTMathLine& second,
+                                VGTRawColldouble* firstParams, VGTRawColldouble* secondParams, double tolerance);
+  // The same for two polylines (false when either has fewer than 2 points):
+  // segments not longer than the default tolerance's resolution are left
+  // out, and the indices returned count the segments kept.
+  static bool PolylineIntersect(VGTListValVGTMathPoint& first, VGTListValVGTMathPoint& second,
+                                VGTRawColldouble* firstParams, VGTRawColldouble* secondParams, double tolerance);
+  // Whether the segment p to q crosses the plane, its ends strictly on
+  // opposite sides (an end on the plane gives false), at a parameter between
+  // low and high (0 at p, 1 at q); (u, v) receive the crossing's plane
+  // parameters.
+  static bool PlaneLineIntersect(const VGTMathPlane& plane, const VGTMathPoint& p, const VGTMathPoint& q, double low,
+                                 double high, double& u, double& v);
+  // Every crossing of the polyline with the plane, as u, v pairs appended
+  // to uv (emptied first): true when any. A vertex on the plane where the
+  // polyline passes to the other side is one crossing; one where it touches
+  // the plane and turns back is none. A piece whose last point repeats its
+  // first is read as closed.
+  static bool PolylinePlaneIntersect(const VGTListValVGTMathPoint& points, const VGTMathPlane& plane,
+                                     VGTRawColldouble& uv, VGTRawCollint* breaks = nullptr);
+  // Whether p lies inside the closed polyline (its last point repeating its
+  // first) seen along `normal`: the crossings with the plane through p
+  // square to the direction towards the middle of the first segment must
+  // be odd in number on both sides of p. False with fewer than 3 points,
+  // for that direction along the normal, and for p on the stroke.
+  static bool PolylineEnclose(const VGTListValVGTMathPoint& points, const VGTMathDirection& normal,
+                              const VGTMathPoint& p, VGTRawCollint* breaks = nullptr);
+  // Appends one normal per target point: the normal of the nearest source
+  // point when the source has one normal per point (the search stops once
+  // within the tessellation tolerance), defaultNormal otherwise.
+  static void EstimateNormals(VGTListValVGTMathPoint& source, VGTListValVGTMathVector& sourceNormals,
+                              VGTListValVGTMathPoint& target, const VGTMathVector& defaultNormal,
+                              VGTListValVGTMathVector& targetNormals);
+  // The vector at fractional index t, blended linearly (not made unit):
+  // false, result untouched, unless 1 <= t < the vector count.
+  static bool InterpolateVectors(double t, VGTListValVGTMathVector& vectors, VGTMathVector& result);
+  // Points start to start + count - 1 and the normals of those indices that
+  // have one, into the outputs (emptied first); indices outside the point
+  // list are passed over. True when a point was taken.
+  static bool Extract(VGTListValVGTMathPoint& points, VGTListValVGTMathVector& normals, int start, int count,
+                      VGTListValVGTMathPoint& subPoints, VGTListValVGTMathVector& subNormals);
+  // Each point moved along the direction onto the plane (emptied first); a
+  // point whose line does not meet the plane in one point is left out.
+  static void ForwardToPlane(const VGTMathDirection& direction, const VGTMathPlane& plane,
+                             VGTListValVGTMathPoint& points, VGTListValVGTMathPoint& result);
+  // The same, as plane parameters; a pair within the model resolution of
+  // the last one appended is left out.
+  static void ForwardToPlane(const VGTMathDirection& direction, const VGTMathPlane& plane,
+                             VGTListValVGTMathPoint& points, VGTListValVGTMathPoint2D& result);
+  // The orthogonal projection of every point onto the plane (emptied first).
+  static void CompressToPlane(const VGTMathPlane& plane, VGTListValVGTMathPoint& points,
+                              VGTListValVGTMathPoint& result);
+  // Reverse the list in place.
+  static void ReverseList(VGTListPtrVGTCurve& curves);
+  static void ReverseList(VGTListValVGTMathPoint& points);
+  static void ReverseList(VGTRawCollint& values);
 };
 
 #endif

@@ -12,11 +12,21 @@
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
 #include "VGTRawColldouble.h"
+#include "VGTRawCollint.h"
 #include "VGTSurLimits.h"
 
 class VGTBody;
+class VGTCylinder;
+class VGTEdgeCurve;
 class VGTFace;
+class VGTMathLine;
+class VGTMathSetOfPoints;
+class VGTMathSetOfVectors;
+class VGTNurbsCurve;
+class VGTPCurve;
+class VGTPEllipse;
 class VGTSoftwareConfiguration;
+class VGTSphere;
 class VGTSurface;
 class VGTTopData;
 
@@ -263,6 +273,238 @@ public:
   // The same under a context of the configuration without journal, along
   // the curve. Null for a null configuration.
   static VGTBody* MakeWireBody(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTCrvLimits& limits);
+
+  // ---- Recognition of circles, ellipses and lines from what the modeler
+  // knows of a curve (its kind, its p-curves, its surfaces); nothing is
+  // sampled.
+  //
+  // The recognisers answer 1 or 0 and give the geometry to optional
+  // outputs (null when not wanted), each written with its default first,
+  // also when the answer is then 0: centre (0, 0, 0), normal (1, 0, 0),
+  // radius or radii -1, start vector and directions (1, 0, 0), angles 0.
+  // Angles are radians, measured from the first direction towards the
+  // second; the normal is first x second. The start vector is the unit
+  // vector from the centre to the curve's start point. A null or removed
+  // curve, and a curve of no length (its points within the factory's
+  // resolution of its start), give 0.
+  //
+  // A p-curve's support surface is taken one step down its underlying
+  // link: the surface under it when that is a plane, else the support
+  // surface itself (the working surface).
+
+  // A p-circle on a plane as a circle in space: the centre (the plane's
+  // point at the p-circle's centre), the radius (the distance from the
+  // centre to the start point), the plane's normal and directions, and the
+  // p-circle's angles in the plane. On a working surface that is no plane,
+  // the answer is that of CurveIsAnIsoCircle on it when the surface is a
+  // cylinder and the p-curve a p-line, or when the p-curve is straight in
+  // the parameter plane (its mathematical form is a line); 0 otherwise.
+  static unsigned char CurveIsACircle(const VGTPCurve* pcurve, VGTMathPoint* centre, VGTMathVector* normal,
+                                      double* radius, VGTMathVector* startVector, VGTMathDirection* firstDirection,
+                                      VGTMathDirection* secondDirection, double* startAngle, double* endAngle);
+  // A p-ellipse on a plane as an ellipse in space: the centre, the radii
+  // along its axes (first the major one), the plane's normal, the axis
+  // directions (the plane's directions turned by the p-ellipse's rotation
+  // angle, unless that is within the zero angle) and the eccentric angles
+  // of its ends. 0 on a working surface that is no plane.
+  static unsigned char CurveIsAnEllipse(const VGTPCurve* pcurve, VGTMathPoint* centre, VGTMathVector* normal,
+                                        double* firstRadius, double* secondRadius, VGTMathVector* startVector,
+                                        VGTMathDirection* firstDirection, VGTMathDirection* secondDirection,
+                                        double* startAngle, double* endAngle);
+  // A p-curve that keeps one parameter of the surface constant (its box in
+  // the parameter plane and its first derivative there are within the
+  // factory's resolution in that parameter) and whose iso-parametric curve
+  // of the surface there is a circle through both its ends (the squared
+  // distances from the centre agree with the squared radius to the
+  // resolution, relatively): the iso circle's centre, radius, normal,
+  // directions and angles. The start vector keeps its default. The iso
+  // curve is made in the p-curve's factory and removed again on every path;
+  // a modeler error while it is made gives 0.
+  static unsigned char CurveIsAnIsoCircle(const VGTPCurve* pcurve, const VGTSurface* surface, VGTMathPoint* centre,
+                                          VGTMathVector* normal, double* radius, VGTMathVector* startVector,
+                                          VGTMathDirection* firstDirection, VGTMathDirection* secondDirection,
+                                          double* startAngle, double* endAngle);
+  // The ellipse in space of a p-ellipse on a plane, without any test and
+  // without defaults: what is asked is written. 1; 0 for a null or removed
+  // p-ellipse, one without support surface and one whose support surface
+  // is no plane (it has no frame to read the ellipse in).
+  static unsigned char GetEllipseParameters(const VGTPEllipse* pellipse, VGTMathPoint* centre, VGTMathVector* normal,
+                                            double* firstRadius, double* secondRadius,
+                                            VGTMathDirection* firstDirection, VGTMathDirection* secondDirection);
+  // Whether the curve, within its current limits, is straight: the
+  // modeler's affine support of it is a line (to the factory's resolution);
+  // the line goes to `line` when given. 0 for a null or removed curve, for
+  // a curve of no length (its support is a point) and when the modeler
+  // raises an error (caught and dropped).
+  static unsigned char IsLinear(VGTSoftwareConfiguration* config, VGTCurve* curve, VGTMathLine* line);
+  // The type code of the curve's mathematical form (VGTCurve::
+  // CreateMathCurve): VGTLineType, VGTCircleType, VGTEllipseType or
+  // VGTNurbsCurveType; a p-curve answers the form of its 2-D curve in the
+  // parameter plane. 0 for a null or removed curve and one without form.
+  static unsigned int MathCurveType(const VGTCurve* curve);
+  // Always 0: the spline's degree, pole count, knots, multiplicities,
+  // rational flag, poles and tolerance are not read nor written.
+  static unsigned char CurveIsSpline(VGTEdgeCurve* edgeCurve, int* degree, int* poleCount, double** knots,
+                                     int** multiplicities, bool* isRational, VGTMathSetOfPoints& poles,
+                                     double tolerance);
+  // Whether the curve is an ellipse or an arc of one, from what the
+  // modeler knows of it: an ellipse gives its own data (centre and
+  // directions from its plane); an edge curve whose reference curve is an
+  // ellipse gives that ellipse's data with the angles of the edge's ends on
+  // it; else the first p-ellipse among the edge curve's p-curves, a p-curve
+  // itself or a p-curve the curve is built on answers as CurveIsAnEllipse
+  // (no start vector). Lines and circles give 0, as do curves of no length.
+  // `tolerance` is not used.
+  static unsigned char CurveIsElliptical(const VGTCurve* curve, VGTMathPoint* centre, VGTMathVector* normal,
+                                         double* firstRadius, double* secondRadius,
+                                         VGTMathDirection* firstDirection, VGTMathDirection* secondDirection,
+                                         double* startAngle, double* endAngle, double tolerance);
+
+  // ---- NURBS interpolation and editing.
+  //
+  // The curves made are new NURBS curves in the factory given (the
+  // interpolation) or in the input curve's factory (the editing), owned by
+  // the caller. Status values are 0 for success and 0x80004005 for failure.
+  // Modeler errors are caught and dropped: the call then fails.
+
+  // The NURBS curve through the points (indexed from 0), by the modeler's
+  // quintic interpolation: at parameters[i] when parameters are given (one
+  // per point, increasing), else at the chord lengths. First derivatives
+  // are imposed at point index firstDerivativeIndices[i + 1] for vector i;
+  // second derivatives likewise, each only at a point with exactly one
+  // first derivative; with `curvature` set, the second set holds curvature
+  // vectors, from which the second derivatives are made. With parameters
+  // given, a derivative whose flag (firstDerivativeFlag,
+  // secondDerivativeFlag) is false is taken for a direction and scaled to
+  // the parameters' speed; with the flag set it is imposed as given.
+  // Closed: at least 4 points whose first and last lie within the
+  // factory's resolution (they are taken at their midpoint; the caller's
+  // set stays as it is); the curve is periodic. Returns 0 with `curve` set,
+  // or 0x80004005 with `curve` null: for a null configuration or factory,
+  // fewer than 2 points, counts of derivatives and indices that differ, an
+  // index outside the points, a second derivative without a first one at
+  // its point, and when the interpolation cannot be made. Input errors are
+  // reported by soft assertions; nothing is left in the factory on failure.
+  static long CreateInterpolatingNurbsCurve(VGTSoftwareConfiguration* config, VGTGeoFactory* factory,
+                                            const VGTMathSetOfPoints& points, bool closed, const double* parameters,
+                                            const VGTMathSetOfVectors& firstDerivatives,
+                                            const VGTRawCollint& firstDerivativeIndices, bool firstDerivativeFlag,
+                                            bool curvature, const VGTMathSetOfVectors& secondDerivatives,
+                                            const VGTRawCollint& secondDerivativeIndices, bool secondDerivativeFlag,
+                                            VGTCurve*& curve);
+
+  // The editing functions take NURBS curves only (another kind is reported
+  // by a soft assertion and fails) that lie in a factory; parameters are
+  // the curve's own and must lie within its current limits.
+
+  // The piece of the curve from w1 to w2 (LengthTol the length tolerance,
+  // low and high the current limits). On a closed curve both lie within
+  // [low, high] and w1 may exceed w2 (the piece then runs across the
+  // closing point). On an open curve w1 < w2 - LengthTol, with w1 and w2
+  // within LengthTol of [low, high] (then cut to it). The curve itself when
+  // [w1, w2] is [low, high] within LengthTol; null on failure.
+  static VGTCurve* ExtractNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, double w1, double w2);
+  // The curve in two pieces: an open curve at w1 (strictly inside
+  // [low + LengthTol, high - LengthTol]; w2 is not used) into [low, w1] and
+  // [w1, high]; a closed curve at w1 and *w2 (both in [low, high]) into
+  // [w1, w2] and [w2, w1] across the closing point. Returns 0 with both
+  // pieces, new curves; 0x80004005 with both null, nothing left in the
+  // factory, for bad input, a closed curve without w2, or when a piece
+  // cannot be made or would be the curve itself.
+  static long SplitNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, double w1, const double* w2,
+                              VGTCurve*& piece1, VGTCurve*& piece2);
+  // The same at the parameters of the points' projections on the curve
+  // (p2 for a closed curve only); fails when a point has no projection.
+  static long SplitNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve, const VGTMathPoint& p1,
+                              const VGTMathPoint* p2, VGTCurve*& piece1, VGTCurve*& piece2);
+  // The curve within its current limits run the other way, as a new curve;
+  // null on failure.
+  static VGTCurve* ReverseNurbsCurve(VGTSoftwareConfiguration* config, VGTCurve* curve);
+  // The curves of the list (NURBS curves, each starting where the previous
+  // one ends within the factory's resolution) joined into one new NURBS
+  // curve; a curve whose flag (flags[i] for curves[i], both from 1) is -1
+  // is reversed first. At each knot of the joined curve the multiplicity is
+  // lowered one at a time while a lowering moves the curve by less than the
+  // factory's resolution. Null for a null factory, a curve that is missing
+  // or cannot be reversed, curves that do not meet. Only the joined curve
+  // stays in the factory: the reversed copies and the steps of the knot
+  // removal are removed again.
+  static VGTCurve* JoinCurves(VGTGeoFactory* factory, VGTSoftwareConfiguration* config, VGTListPtrVGTCurve& curves,
+                              VGTRawCollint& flags);
+  // The NURBS curve refitted, within its current limits, as a C2 spline
+  // within the factory's resolution of it. The curve itself when it is not
+  // a NURBS curve, lies in no factory, or cannot be refitted; null only for
+  // null.
+  static VGTCurve* MakeSplineC2(VGTCurve* curve);
+  // The curve (any kind) refitted as a C2 spline within `tolerance` (the
+  // factory's resolution when not positive), sampled at `count` points per
+  // span, the fit parameterised as the curve (`curveParameters` true) or by
+  // chord length. Null for null, a curve in no factory, and when no fit is
+  // found.
+  static VGTNurbsCurve* MakeSplineC2WithOptions(VGTCurve* curve, bool curveParameters, int count, double tolerance);
+
+  // ---- Circles on edge curves, from the kinds of the surfaces their
+  // p-curves lie on, and on any curve, down to a fit through four points.
+  //
+  // The outputs are those of the recognisers above, written with their
+  // defaults first; here the start vector is the start point minus the
+  // centre (not made unit). Angles are measured from the first direction
+  // towards the second; the end angle lies in (start, start + 2 pi], and a
+  // closed curve (its ends within the factory's resolution) spans exactly
+  // 2 pi. The normal is that of the circle's plane as each test finds it:
+  // on an edge curve it is a surface's axis or a plane's normal, which may
+  // point either way against first x second. The surface tests of an edge
+  // curve take their frame from a surface and turn its second direction
+  // round where the curve runs the other way, so that angles grow along
+  // the curve. A null or removed curve gives 0.
+
+  // Whether the edge curve is a circle, from the pairs of surface kinds
+  // its p-curves lie on (each p-curve counted by its support surface: an
+  // offset surface as it is, any other one step down its underlying link):
+  // a plane square to a cylinder's, cone's or torus's axis (the torus's
+  // parallels, its equator's two circles, and in a plane through the axis
+  // its meridians; also on the offset of a torus), a cylinder about a
+  // sphere's centre, an iso-parametric circle of the offset of a plane. Two
+  // offsets of spheres and planes answer 1 without computing the circle:
+  // the radius then reads -1. A p-curve or surface missing on the way
+  // gives 0. Nothing is sampled.
+  static unsigned char EdgeCurveIsACircle(const VGTEdgeCurve* edgeCurve, VGTMathPoint* centre, VGTMathVector* normal,
+                                          double* radius, VGTMathVector* startVector,
+                                          VGTMathDirection* firstDirection, VGTMathDirection* secondDirection,
+                                          double* startAngle, double* endAngle);
+  // The circle where the cylinder meets a sphere centred on its axis
+  // (within the cylinder's factory's resolution): of the cylinder's radius,
+  // about the foot of the edge curve's start on the axis, the axis as
+  // normal, in the cylinder's frame. 0 when the centre lies off the axis.
+  static unsigned char CurveOnSphereAndCylinderIsCircle(const VGTEdgeCurve* edgeCurve, const VGTCylinder* cylinder,
+                                                        const VGTSphere* sphere, VGTMathPoint* centre,
+                                                        VGTMathVector* normal, double* radius,
+                                                        VGTMathVector* startVector, VGTMathDirection* firstDirection,
+                                                        VGTMathDirection* secondDirection, double* startAngle,
+                                                        double* endAngle);
+  // Whether the curve is a circle or an arc of one. Tried in turn: with a
+  // plane given, an edge curve built on a p-curve of a sphere is the
+  // sphere's great circle in the plane's directions; a line is not; an
+  // ellipse whose radii differ by no more than the tolerance is (radius the
+  // second, centre and normal from its plane, no frame nor angles); a
+  // circle gives its own data; an edge curve answers from its reference
+  // curve when that is a circle (the angles of the edge's ends), else from
+  // its first p-circle (CurveIsACircle, whatever it answers), else from the
+  // circular form of its reference curve; a p-curve, and a curve built on a
+  // p-curve, answer as CurveIsACircle. Any other curve built on a curve is
+  // fitted: the circle through its points at 0, 0.3432 and 0.6764 of its
+  // limits, in their plane, with the first direction towards the start,
+  // start angle 0 and the end angle of its end; it is the curve's when its
+  // point at 0.8432 lies on it (the squared distances from the centre
+  // agree within tolerance^2, and within the tolerance of its plane). The
+  // fit writes its circle before that check. Samples whose chords make an
+  // angle whose sine is below the tolerance, and a tolerance that is not
+  // positive, give 0 without a fit. A curve built on no other gives 0.
+  // There is no start vector.
+  static unsigned char CurveIsCircular(const VGTCurve* curve, VGTMathPoint* centre, VGTMathVector* normal,
+                                       double* radius, VGTMathDirection* firstDirection,
+                                       VGTMathDirection* secondDirection, double* startAngle, double* endAngle,
+                                       double tolerance, const VGTMathPlane* plane);
 };
 
 #endif

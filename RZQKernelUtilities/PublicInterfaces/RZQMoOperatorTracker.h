@@ -1,6 +1,10 @@
 #ifndef RZQMoOperatorTracker_H
 #define RZQMoOperatorTracker_H
 
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 #include "VGTListPtrVGTCell.h"
 #include "VGTString.h"
 
@@ -85,6 +89,36 @@ protected:
   // followed by its children (through RZQMoYDNContainer::Save). 1 when
   // written, 0 otherwise (a null parent writes nothing).
   static int SaveAutoTestCells(const VGTString& path, VGTCell* parent, const VGTListPtrVGTCell& children);
+
+  // The paired check of the self-tests whose queries fill lists (the
+  // boolean tracker's and the draft tracker's): for each face F of the
+  // original (index i from 1) and each check in order: the first child that
+  // `children` gives for F under the check's qualifier, when there is one
+  // and it is not null, must be a face of the result whose parents, as
+  // `parents` gives them for it, hold F; each such pair is written to
+  // AutoTestFileName(directory, prefix, the check's label, i) when the
+  // directory is not empty. False at the first pair that fails, and without
+  // an original or a result; true otherwise.
+  struct AutoTestCheck
+  {
+    int qualifier;
+    const char* label;
+  };
+  using CellQuery = std::function<void(int qualifier, VGTCell* cell, VGTListPtrVGTCell& out)>;
+  bool CheckFacePairs(std::initializer_list<AutoTestCheck> checks, const CellQuery& children,
+                      const CellQuery& parents, const char* prefix, const VGTUnicodeString& directory);
+
+  // Membership in a list of cells in logarithmic time, for the self-tests,
+  // which ask it once for every face of the original.
+  class SortedCells
+  {
+  public:
+    explicit SortedCells(const VGTListPtrVGTCell& cells);
+    bool Holds(VGTCell* cell) const;
+
+  private:
+    std::vector<VGTCell*> m_cells;
+  };
 
 private:
   VGTBody* m_result = nullptr;

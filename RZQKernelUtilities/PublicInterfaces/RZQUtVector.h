@@ -255,8 +255,11 @@ void RZQUtVectorIterator<T>::CheckValid() const
 template <class T>
 void RZQUtVectorIterator<T>::CheckOnElement() const
 {
-  CheckValid();
-  if (m_position == m_owner->m_end)
+  // The checks of CheckValid and the end in one test, the one a loop pays
+  // at each step: a registered iterator never stands before its owner's
+  // begin, an invalidated one has no owner, and a null position (a vector
+  // that never allocated) is not before the null end.
+  if (!m_owner || !std::less<const T*>()(m_position, m_owner->m_end))
     RZQUtError::Raise(RZQUtError::NoItem, RZQUtVectorErrorSite::File, RZQUtVectorErrorSite::NoElementLine);
 }
 
@@ -395,7 +398,9 @@ template <class T>
 void RZQUtVector<T>::AppendAll(const RZQUtVector& source)
 {
   RZQUtVector& walked = const_cast<RZQUtVector&>(source);  // the walk only registers an iterator
-  for (Iterator it = walked.Begin(); it != walked.End(); ++it)
+  // Appending to this vector leaves the source's end where it is: take it once.
+  const Iterator end = walked.End();
+  for (Iterator it = walked.Begin(); it != end; ++it)
     Append(*it);
 }
 

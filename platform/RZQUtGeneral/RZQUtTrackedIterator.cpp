@@ -2,8 +2,7 @@
 
 #include "RZQUtIteratorTracker.h"
 
-RZQUtTrackedIterator::~RZQUtTrackedIterator()
+void RZQUtTrackedIterator::LeaveTracker()
 {
-  if (m_tracker)
-    m_tracker->RemoveIterator(this);
+  m_tracker->RemoveIterator(this);
 }

@@ -14,7 +14,13 @@ class RZQUtIteratorTracker;
 class RZQUtTrackedIterator
 {
 public:
-  virtual ~RZQUtTrackedIterator();
+  // Inline, with the tracker's add and remove, so that the short-lived
+  // iterators of a loop (an End() at each step) cost no call.
+  virtual ~RZQUtTrackedIterator()
+  {
+    if (m_tracker)
+      LeaveTracker();
+  }
 
   // True while the iterator is registered with a tracker.
   bool IsTracked() const { return m_tracker != nullptr; }
@@ -31,6 +37,9 @@ private:
   // registered, after it has unlinked the iterator: the iterator forgets its
   // owner and touches no tracker from then on.
   virtual void Detach() = 0;
+
+  // Unregisters the iterator from its tracker.
+  void LeaveTracker();
 
   RZQUtIteratorTracker* m_tracker = nullptr;
   RZQUtTrackedIterator* m_previous = nullptr;

@@ -1,5 +1,6 @@
 #include "RZQTestProvenance.h"
 
+#include <cmath>
 #include <sstream>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -17,6 +18,7 @@
 #include <TopoDS.hxx>
 #include <gp_Pnt2d.hxx>
 
+#include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTMathTransformation.h"
 #include "VGTOCCTBridge.h"
@@ -189,4 +191,104 @@ namespace
   if (!wrong.str().empty())
     return ::testing::AssertionFailure() << "wrong provenance:" << wrong.str();
   return ::testing::AssertionSuccess() << claims << " claims hold";
+}
+
+namespace
+{
+// The orientation of the face's occurrence in the body's shape; EXTERNAL
+// when the body does not hold the face.
+TopAbs_Orientation OrientationIn(VGTBody* body, const TopoDS_Shape& face)
+{
+  for (TopExp_Explorer it(VGTShapeOf(body), TopAbs_FACE); it.More(); it.Next())
+    if (it.Current().IsSame(face))
+      return it.Current().Orientation();
+  return TopAbs_EXTERNAL;
+}
+
+// The foot of the point on the face's untrimmed surface and the surface's
+// unit normal there, turned for a REVERSED orientation; false when the
+// point has no foot or the normal is undefined.
+bool FootAndNormal(const TopoDS_Face& face, TopAbs_Orientation orientation, const gp_Pnt& point, gp_Pnt& foot,
+                   gp_Vec& normal)
+{
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+  GeomAPI_ProjectPointOnSurf projection(point, surface);
+  if (projection.NbPoints() == 0)
+    return false;
+  double u, v;
+  projection.LowerDistanceParameters(u, v);
+  gp_Vec du, dv;
+  surface->D1(u, v, foot, du, dv);
+  normal = du.Crossed(dv);
+  if (normal.Magnitude() < 1e-12)
+    return false;
+  normal.Normalize();
+  if (orientation == TopAbs_REVERSED)
+    normal.Reverse();
+  return true;
+}
+}  // namespace
+
+::testing::AssertionResult RZQTestLiesAtDistance(VGTCell* cell, VGTCell* source, double distance, VGTBody* body,
+                                                 double tolerance)
+{
+  if (!cell || !source)
+    return ::testing::AssertionFailure() << "a null cell";
+  const TopoDS_Shape from = VGTShapeOf(source);
+  if (from.IsNull() || from.ShapeType() != TopAbs_FACE)
+    return ::testing::AssertionFailure() << "cell #" << source->GetTag() << " is no face";
+  const TopAbs_Orientation orientation = body ? OrientationIn(body, from) : TopAbs_FORWARD;
+  if (orientation == TopAbs_EXTERNAL)
+    return ::testing::AssertionFailure() << "face #" << source->GetTag() << " is not a face of the body";
+  const std::vector<gp_Pnt> points = SamplePoints(VGTShapeOf(cell));
+  if (points.empty())
+    return ::testing::AssertionFailure() << "cell #" << cell->GetTag() << " has no geometry to compare";
+  for (const gp_Pnt& point : points)
+  {
+    gp_Pnt foot;
+    gp_Vec normal;
+    if (!FootAndNormal(TopoDS::Face(from), orientation, point, foot, normal))
+      return ::testing::AssertionFailure() << "no foot of cell #" << cell->GetTag() << " on #" << source->GetTag();
+    const gp_Vec offset(foot, point);
+    const double along = offset.Dot(normal);
+    const double aside = (offset - along * normal).Magnitude();
+    if (std::fabs(along - distance) > tolerance || aside > tolerance)
+      return ::testing::AssertionFailure() << "cell #" << cell->GetTag() << " is " << along << " from #"
+                                           << source->GetTag() << " along its normal (and " << aside
+                                           << " aside) at (" << point.X() << ", " << point.Y() << ", " << point.Z()
+                                           << "), not " << distance;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult RZQTestHoldsAnEdgeOf(VGTCell* face, VGTCell* source, std::vector<VGTCell*>* edges,
+                                                double tolerance)
+{
+  if (!face || !source)
+    return ::testing::AssertionFailure() << "a null cell";
+  VGTListPtrVGTCell sourceEdges;
+  source->GetAllCells(sourceEdges, 1);
+  std::vector<VGTCell*> found;
+  for (VGTCell* edge : sourceEdges)
+    if (RZQTestLiesOn(edge, face, tolerance))
+      found.push_back(edge);
+  if (edges)
+    *edges = found;
+  if (found.empty())
+    return ::testing::AssertionFailure() << "no edge of #" << source->GetTag() << " lies on #" << face->GetTag();
+  return ::testing::AssertionSuccess() << found.size() << " edges of #" << source->GetTag() << " lie on #"
+                                       << face->GetTag();
+}
+
+gp_Vec RZQTestOutwardNormal(VGTBody* body, VGTCell* face, const gp_Pnt& near)
+{
+  const TopoDS_Shape shape = VGTShapeOf(face);
+  if (shape.IsNull() || shape.ShapeType() != TopAbs_FACE)
+    return gp_Vec();
+  const TopAbs_Orientation orientation = OrientationIn(body, shape);
+  gp_Pnt foot;
+  gp_Vec normal;
+  if (orientation == TopAbs_EXTERNAL || !FootAndNormal(TopoDS::Face(shape), orientation, near, foot, normal))
+    return gp_Vec();
+  return normal;
 }

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <gp_Vec.hxx>
+#include <gp_Pnt.hxx>
+
 class VGTCell;
 class VGTMathTransformation;
 
@@ -40,5 +43,34 @@ class VGTMathTransformation;
                                                   const std::function<std::vector<VGTCell*>(VGTCell*)>& attributed,
                                                   int atLeast = 1, double tolerance = 0.001,
                                                   const VGTMathTransformation* transformation = nullptr);
+
+class VGTBody;
+
+// The variants of the check for operations that move faces: an offset face
+// lies at a distance from its source, a drafted face turns about an edge of
+// its source.
+//
+// Whether `cell` lies at the signed distance `distance` from the face
+// `source`: each sample point of the cell (as RZQTestLiesOn takes them) has
+// its foot on the source's untrimmed surface, and lies `distance` from it
+// along the source's outward normal in `body` (the surface's normal turned
+// by the face's orientation there; with a null body the surface's own
+// normal), within `tolerance`. A face on the other side, or at another
+// distance, fails.
+::testing::AssertionResult RZQTestLiesAtDistance(VGTCell* cell, VGTCell* source, double distance,
+                                                 VGTBody* body, double tolerance = 0.001);
+
+// Whether an edge of the face `source` lies on the face `face` (RZQTestLiesOn
+// of the edge on the face): the edge about which a drafted face turned. The
+// edges found go to `edges` when given. Fails when no edge of the source
+// does.
+::testing::AssertionResult RZQTestHoldsAnEdgeOf(VGTCell* face, VGTCell* source,
+                                                std::vector<VGTCell*>* edges = nullptr,
+                                                double tolerance = 0.001);
+
+// The outward unit normal of the face in the body at the point of its surface
+// nearest to `near` (the surface's normal turned by the face's orientation
+// in the body); (0, 0, 0) when the face is not the body's.
+gp_Vec RZQTestOutwardNormal(VGTBody* body, VGTCell* face, const gp_Pnt& near);
 
 #endif

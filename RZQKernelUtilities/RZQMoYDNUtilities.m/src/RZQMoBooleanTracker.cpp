@@ -55,12 +55,50 @@ void RZQMoBooleanTracker::Clear()
   m_subdividedReversed.RemoveAll();
   m_subdivided.RemoveAll();
   m_absorbed.RemoveAll();
+  for (KeysByValue& index : m_index)
+    index.Clear();
+}
+
+void RZQMoBooleanTracker::KeysByValue::Remove(VGTCell* value, VGTCell* key)
+{
+  const auto found = m_keys.find(value);
+  if (found == m_keys.end())
+    return;
+  found->second.erase(key);
+  if (found->second.empty())
+    m_keys.erase(found);
+}
+
+const RZQMoBooleanTracker::KeySet* RZQMoBooleanTracker::KeysByValue::KeysOf(VGTCell* value) const
+{
+  const auto found = m_keys.find(value);
+  return found == m_keys.end() ? nullptr : &found->second;
+}
+
+void RZQMoBooleanTracker::SetEntry(CellMap& map, KeysByValue& index, VGTCell* key, VGTCell* value)
+{
+  // An entry that is overwritten leaves the index of its former value.
+  if (VGTCell** former = FindMapValue(key, map))
+    index.Remove(*former, key);
+  map[key] = value;
+  index.Add(value, key);
+}
+
+void RZQMoBooleanTracker::AppendEntry(CellListMap& map, KeysByValue& index, VGTCell* key, VGTCell* value)
+{
+  map[key].Append(value);
+  index.Add(value, key);
+}
+
+RZQMoBooleanTracker::KeysByValue* RZQMoBooleanTracker::GetIndex(Qualifier_e q)
+{
+  return q >= Absorbed && q <= SubdividedReversed ? &m_index[q] : nullptr;
 }
 
 void RZQMoBooleanTracker::AddModification(VGTCell* newCell, VGTCell* oldCell)
 {
-  m_modified[oldCell] = newCell;
-  m_modifiedReversed[newCell] = oldCell;
+  SetEntry(m_modified, m_index[Modified], oldCell, newCell);
+  SetEntry(m_modifiedReversed, m_index[ModifiedReversed], newCell, oldCell);
 }
 
 unsigned char RZQMoBooleanTracker::OnModification(VGTYDNJournalItem* item)
@@ -94,8 +132,8 @@ unsigned char RZQMoBooleanTracker::OnSubdivision(VGTYDNJournalItem* item)
   {
     if (VGTCell* piece = AsCell(object))
     {
-      m_subdivided[parent].Append(piece);
-      m_subdividedReversed[piece] = parent;
+      AppendEntry(m_subdivided, m_index[Subdivided], parent, piece);
+      SetEntry(m_subdividedReversed, m_index[SubdividedReversed], piece, parent);
     }
   }
   return 1;
@@ -113,7 +151,7 @@ unsigned char RZQMoBooleanTracker::OnAbsorption(VGTYDNJournalItem* item)
     return 0;
   for (VGTGeometry* object : item->GetFirstObjs())
     if (VGTCell* absorbed = AsCell(object))
-      m_absorbed[absorbing].Append(absorbed);
+      AppendEntry(m_absorbed, m_index[Absorbed], absorbing, absorbed);
   return 1;
 }
 
@@ -157,19 +195,24 @@ void CopyListOf(RZQUtMap<VGTCell*, VGTListPtrVGTCell>& map, VGTCell* key, VGTLis
     out = *list;
 }
 
-// Appends every key whose list holds the cell, in key order.
-void AppendKeysListing(RZQUtMap<VGTCell*, VGTListPtrVGTCell>& map, VGTCell* cell, VGTListPtrVGTCell& out)
+// Appends the keys, in their order; nothing for null.
+template <class Keys>
+void AppendKeys(const Keys* keys, VGTListPtrVGTCell& out)
 {
-  for (RZQUtMap<VGTCell*, VGTListPtrVGTCell>::Iterator it = map.Begin(); it != map.End(); ++it)
-    if (it->second.Locate(cell))
-      out.Append(it->first);
+  if (keys)
+    for (VGTCell* key : *keys)
+      out.Append(key);
 }
+
 }  // namespace
 
 void RZQMoBooleanTracker::GetChild(Qualifier_e q, VGTCell* cell, VGTListPtrVGTCell& out)
 {
   if (q == Absorbed)
-    AppendKeysListing(m_absorbed, cell, out);
+  {
+    // Every result cell whose absorbed list holds the cell, in key order.
+    AppendKeys(m_index[Absorbed].KeysOf(cell), out);
+  }
   else if (q == Subdivided)
     CopyListOf(m_subdivided, cell, out);
   else if (CellMap* map = GetMap(q))
@@ -184,7 +227,10 @@ void RZQMoBooleanTracker::GetParent(Qualifier_e q, VGTCell* cell, VGTListPtrVGTC
   if (q == Absorbed)
     CopyListOf(m_absorbed, cell, out);
   else if (q == Subdivided)
-    AppendKeysListing(m_subdivided, cell, out);
+  {
+    // Every input cell whose pieces hold the cell, in key order.
+    AppendKeys(m_index[Subdivided].KeysOf(cell), out);
+  }
   else if (CellMap* map = GetMap(q))
   {
     // The reversed maps are keyed by result cells: a result cell's parent
@@ -197,14 +243,9 @@ void RZQMoBooleanTracker::GetParent(Qualifier_e q, VGTCell* cell, VGTListPtrVGTC
         return;
       }
     }
-    for (CellMap::Iterator it = map->Begin(); it != map->End(); ++it)
-    {
-      if (it->second == cell)
-      {
-        out.Append(it->first);
-        return;
-      }
-    }
+    // The first key, in key order, whose value is the cell.
+    if (const KeySet* keys = GetIndex(q)->KeysOf(cell))
+      out.Append(*keys->begin());
   }
 }
 
@@ -238,43 +279,16 @@ void RZQMoBooleanTracker::AddDummyModifyEntriesForBody(VGTBody* body)
 
 unsigned char RZQMoBooleanTracker::AutoTest(const VGTUnicodeString& directory)
 {
-  VGTBody* original = GetOriginal();
-  VGTBody* result = GetResult();
-  if (!original || !result)
+  const auto children = [this](int q, VGTCell* cell, VGTListPtrVGTCell& out) { GetChild(Qualifier_e(q), cell, out); };
+  const auto parents = [this](int q, VGTCell* cell, VGTListPtrVGTCell& out) { GetParent(Qualifier_e(q), cell, out); };
+  if (!CheckFacePairs({{Created, "Created"}, {Modified, "Modified"}}, children, parents, "BooleanTracker_AutoTest_",
+                      directory))
     return 0;
   VGTListPtrVGTCell originalFaces;
   VGTListPtrVGTCell resultFaces;
-  original->GetAllCells(originalFaces, 2);
-  result->GetAllCells(resultFaces, 2);
-  const bool write = !directory.IsEmpty();
-
-  const struct
-  {
-    Qualifier_e q;
-    const char* label;
-  } paired[] = {{Created, "Created"}, {Modified, "Modified"}};
-  for (int i = 1; i <= originalFaces.Size(); ++i)
-  {
-    VGTCell* face = originalFaces[i];
-    for (const auto& check : paired)
-    {
-      VGTListPtrVGTCell children;
-      GetChild(check.q, face, children);
-      VGTCell* child = children.Size() > 0 ? children[1] : nullptr;
-      if (!child)
-        continue;
-      VGTListPtrVGTCell parents;
-      GetParent(check.q, child, parents);
-      if (!child->IsATypeOf(VGTFaceType) || !resultFaces.Locate(child) || !parents.Locate(face))
-        return 0;
-      if (write)
-      {
-        VGTListPtrVGTCell saved;
-        saved.Append(child);
-        SaveAutoTestCells(AutoTestFileName(directory, "BooleanTracker_AutoTest_", check.label, i), face, saved);
-      }
-    }
-  }
+  GetOriginal()->GetAllCells(originalFaces, 2);
+  GetResult()->GetAllCells(resultFaces, 2);
+  const SortedCells sortedResultFaces(resultFaces);
   for (int i = 1; i <= originalFaces.Size(); ++i)
   {
     for (Qualifier_e q : {Subdivided, Absorbed})
@@ -282,7 +296,7 @@ unsigned char RZQMoBooleanTracker::AutoTest(const VGTUnicodeString& directory)
       VGTListPtrVGTCell children;
       GetChild(q, originalFaces[i], children);
       VGTCell* child = children.Size() > 0 ? children[1] : nullptr;
-      if (child && (!child->IsATypeOf(VGTFaceType) || !resultFaces.Locate(child)))
+      if (child && (!child->IsATypeOf(VGTFaceType) || !sortedResultFaces.Holds(child)))
         return 0;
     }
   }

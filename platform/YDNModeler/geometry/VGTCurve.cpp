@@ -15,6 +15,8 @@
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTNumberCheck.hxx"
 #include "VGTLine.h"
+#include "VGTMathCircleCurve.h"
+#include "VGTMathCurve.h"
 #include "VGTMetaClass.h"
 #include "VGTNurbsCurve.h"
 #include "VGTOCCTConvert.hxx"
@@ -53,6 +55,32 @@ Handle(Geom_Curve) VGTCurveImpl::Basis() const
   if (Handle(Geom_OffsetCurve) offset = Handle(Geom_OffsetCurve)::DownCast(key))
     return offset->BasisCurve();
   return Handle(Geom_Curve)();
+}
+
+namespace
+{
+// The curve that carries the form of a curve: the basis of its trims.
+Handle(Geom_Curve) FormCarrier(Handle(Geom_Curve) carrier)
+{
+  while (Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(carrier))
+    carrier = trimmed->BasisCurve();
+  return carrier;
+}
+}  // namespace
+
+unsigned int VGTCurveImpl::MathFormType(int& dimension) const
+{
+  dimension = 3;
+  const Handle(Geom_Curve) carrier = FormCarrier(curve);
+  if (carrier->IsKind(STANDARD_TYPE(Geom_Line)))
+    return VGTLineType;
+  if (carrier->IsKind(STANDARD_TYPE(Geom_Circle)))
+    return VGTCircleType;
+  if (carrier->IsKind(STANDARD_TYPE(Geom_Ellipse)))
+    return VGTEllipseType;
+  if (carrier->IsKind(STANDARD_TYPE(Geom_BSplineCurve)) || carrier->IsKind(STANDARD_TYPE(Geom_BezierCurve)))
+    return VGTNurbsCurveType;
+  return 0;
 }
 
 VGTCurve* VGTGeoFactoryInternals::InternCurve(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve,
@@ -188,6 +216,26 @@ bool VGTCurve::IsClosed() const
   const VGTCrvLimits& limits = CurveImpl().limits;
   const double resolution = FactoryOf(this)->GetResolution();
   return EvalPoint(limits.GetLow()).IsEqual(EvalPoint(limits.GetHigh()), resolution);
+}
+
+bool VGTCurve::HasMathCurve() const
+{
+  int dimension = 0;
+  return CurveImpl().MathFormType(dimension) != 0;
+}
+
+VGTMathCurve* VGTCurve::CreateMathCurve() const
+{
+  int dimension = 0;
+  const unsigned int type = CurveImpl().MathFormType(dimension);
+  if (type == VGTCircleType && dimension == 3)
+  {
+    const gp_Circ circle = Handle(Geom_Circle)::DownCast(FormCarrier(CurveImpl().curve))->Circ();
+    const gp_Ax2& frame = circle.Position();
+    return new VGTMathCircleCurve(VGTMathCircle(VGTFromOCCT(circle.Location()), VGTFromOCCT(frame.XDirection()),
+                                                VGTFromOCCT(frame.YDirection()), circle.Radius(), 1.0, 0.0));
+  }
+  return type ? new VGTMathCurve(type, dimension) : nullptr;
 }
 
 VGTCurve* VGTCurve::GetBaseCurve(VGTCrvLimits* limits) const

@@ -6,6 +6,7 @@
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
 
+class VGTMathCurve;
 struct VGTCurveImpl;
 
 // {4E1E0ED0-E2CF-4146-ADFD-C6D78122A819}
@@ -63,6 +64,15 @@ class VGTCurve : public VGTGeometry
   // True when the points at the two ends of the current limits lie within
   // the factory's resolution of each other.
   bool IsClosed() const;
+
+  // Whether the curve has a mathematical form (VGTMathCurve): a line, a
+  // circle, an ellipse or a NURBS curve, also under the trim of a trimmed
+  // curve; an offset curve and OCCT's other kinds have none. An edge's
+  // curve has the form of its 3-D curve, a p-curve that of its 2-D curve.
+  bool HasMathCurve() const;
+  // A new mathematical form of the curve, which the caller deletes; null
+  // when the curve has none.
+  VGTMathCurve* CreateMathCurve() const;
 
   // The curve this one is built on, with this one's current limits on it
   // (same parameters): the basis of a trimmed or an offset curve, the 3-D

@@ -63,6 +63,11 @@ struct VGTCurveImpl : VGTGeometryImpl
   // a trimmed or offset key; null for others. Curves without a key of
   // their own (an edge's curve) answer theirs.
   virtual Handle(Geom_Curve) Basis() const;
+
+  // The kind of the curve's mathematical form (VGTMathCurve) with its
+  // dimension; 0 when it has none. A curve answers the form of its OCCT
+  // curve in space; a p-curve that of its 2-D curve.
+  virtual unsigned int MathFormType(int& dimension) const;
 };
 
 struct VGTSurfaceImpl : VGTGeometryImpl

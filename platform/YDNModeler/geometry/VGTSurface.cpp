@@ -1,6 +1,9 @@
 #include "VGTSurface.h"
 
+#include <algorithm>
+
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -13,6 +16,7 @@
 #include <Geom_ToroidalSurface.hxx>
 
 #include "VGTCone.h"
+#include "VGTCurve.h"
 #include "VGTCylinder.h"
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTNumberCheck.hxx"
@@ -208,4 +212,30 @@ VGTSurface* VGTSurface::GetBaseSurface() const
   const VGTGeometryImpl* impl = VGTGeometryAccess::LiveImpl(this);
   Handle(Geom_OffsetSurface) offset = impl ? Handle(Geom_OffsetSurface)::DownCast(impl->key) : nullptr;
   return offset ? Linked(this, offset->BasisSurface()) : nullptr;
+}
+
+VGTCurve* VGTSurface::CreateIsoCurve(VGTGeoFactory* factory, const VGTSurParam& param, int direction) const
+{
+  const VGTSurfaceImpl& impl = SurfaceImpl();
+  if (!VGTGeoFactoryInternals::IsOpen(factory) || (direction != 1 && direction != 2))
+    return nullptr;
+  double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
+  impl.limits.GetExtremities(u1, v1, u2, v2);
+  const bool alongV = direction == 1;
+  const Handle(Geom_Curve) trimmed = VGTRunOCCT("iso-parametric curve", [&]() -> Handle(Geom_Curve) {
+    const Handle(Geom_Curve) iso =
+      alongV ? impl.surface->UIso(param.GetParamU()) : impl.surface->VIso(param.GetParamV());
+    double low = alongV ? v1 : u1, high = alongV ? v2 : u2;
+    if (iso->IsPeriodic())
+      high = std::min(high, low + iso->Period());
+    else
+    {
+      // Within the iso curve's own domain: a surface's limits may reach
+      // past it (to the factory's infinity, where OCCT's is larger still).
+      low = std::max(low, iso->FirstParameter());
+      high = std::min(high, iso->LastParameter());
+    }
+    return new Geom_TrimmedCurve(iso, low, high);
+  });
+  return VGTGeoFactoryInternals::InternCurve(factory, trimmed);
 }

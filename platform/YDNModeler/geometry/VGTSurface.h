@@ -6,6 +6,7 @@
 #include "VGTMathVector.h"
 #include "VGTSurLimits.h"
 
+class VGTCurve;
 struct VGTSurfaceImpl;
 
 // {3CD92B2D-9E80-45EA-A709-15CCF6EA3BD6}
@@ -64,6 +65,19 @@ class VGTSurface : public VGTGeometry
   void EvalFirstDeriv(const VGTSurParam& param, VGTMathVector& du, VGTMathVector& dv) const;
   void EvalSecondDeriv(const VGTSurParam& param, VGTMathVector& duu, VGTMathVector& duv, VGTMathVector& dvv) const;
   VGTMathVector EvalNormal(const VGTSurParam& param) const;
+
+  // A new iso-parametric curve of the surface through the parameter, made
+  // in the factory (which may be another than the surface's): with
+  // direction 1 the curve of constant u, which runs along v; with direction
+  // 2 the curve of constant v, which runs along u. It is OCCT's iso curve
+  // trimmed to the surface's current limits along the way it runs, with the
+  // surface's parameter along that way as its parameter: a trimmed curve,
+  // whose base curve (VGTCurve::GetBaseCurve) is the iso curve itself (a
+  // line, a circle, ..., as OCCT makes it). It belongs to the caller, who
+  // removes it with flag 1 to take its base curve along. Null for a null or
+  // closed factory and a direction other than 1 and 2; raises a
+  // VGTGeometryError when OCCT makes no curve (limits that span nothing).
+  VGTCurve* CreateIsoCurve(VGTGeoFactory* factory, const VGTSurParam& param, int direction) const;
 
   // The underlying-surface link, the next surface down the chain of
   // surfaces this one is built on: for a trimmed surface the surface it

@@ -49,6 +49,15 @@ public:
   // The point at angle t (radians) past the start.
   VGTMathPoint GetPoint(double t) const;
 
+  // The circle through three points, as OCCT's gce_MakeCirc finds it: its
+  // centre and radius, the first direction from the centre to p1, the
+  // second square to it in the points' plane, so that the normal
+  // (first x second) is (p2 - p1) x (p3 - p1) made unit, and the start
+  // values (1, 0). False, circle untouched, when two of the points
+  // coincide or the three lie on one line (to OCCT's confusion tolerance).
+  static bool ThroughPoints(const VGTMathPoint& p1, const VGTMathPoint& p2, const VGTMathPoint& p3,
+                            VGTMathCircle& circle);
+
 private:
   VGTMathPoint m_centre;
   VGTMathDirection m_first = VGTMathI;

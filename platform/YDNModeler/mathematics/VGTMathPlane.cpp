@@ -110,6 +110,19 @@ int VGTMathPlane::Intersect(const VGTMathLine& line, VGTMathPoint& point, double
   return 1;
 }
 
+int VGTMathPlane::Intersect(const VGTMathLine& line, double& lineParameter, double& u, double& v,
+                            double tolerance) const
+{
+  VGTMathPoint point;
+  double w = 0.0;
+  const int answer = Intersect(line, point, w, tolerance);
+  if (answer == 0)
+    return 0;
+  lineParameter = w;
+  GetParams(point, u, v);
+  return answer;
+}
+
 int VGTMathPlane::Intersect(const VGTMathPlane& other, VGTMathLine& line, double tolerance) const
 {
   const IntAna_QuadQuadGeo meeting(ToOCCT(*this), ToOCCT(other), VGTMathAngularTolerance, tolerance);

@@ -52,6 +52,10 @@ public:
   //   2  the line lies in the plane (`point` is its origin, parameter 0).
   int Intersect(const VGTMathLine& line, VGTMathPoint& point, double& lineParameter,
                 double tolerance = VGTMathDefaultTolerance) const;
+  // The same meeting given as the line's parameter and the plane parameters
+  // (u, v) of the point; the same answers, outputs untouched on 0.
+  int Intersect(const VGTMathLine& line, double& lineParameter, double& u, double& v,
+                double tolerance = VGTMathDefaultTolerance) const;
   // Where the two planes meet, within `tolerance`. Answers
   //   0  the planes are parallel and apart (line untouched),
   //   1  they cross along `line` (parameterised by arc length),

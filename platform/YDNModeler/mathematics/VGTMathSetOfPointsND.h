@@ -7,13 +7,19 @@
 #include "VGTMathIndexedSet.h"
 
 // A set of points of a space of `dimension` coordinates, indexed from 0:
-// the start points of a minimisation and the solutions it hands back. A
+// the start points of a minimisation and the solutions it hands back, the
+// points and derivatives an interpolation is given. A
 // dimension below 1 counts as 1. An index outside 0 to
 // GetNumberOfPoints() - 1 raises a VGTError and leaves the set as it was.
 class VGTMathSetOfPointsND
 {
 public:
   explicit VGTMathSetOfPointsND(int dimension) : m_dimension(dimension > 0 ? dimension : 1) {}
+  // `count` points (none for a count below 1) whose coordinates are all 0.
+  VGTMathSetOfPointsND(int dimension, int count) : VGTMathSetOfPointsND(dimension)
+  {
+    m_coords.resize(count > 0 ? static_cast<std::size_t>(count) * static_cast<std::size_t>(m_dimension) : 0, 0.0);
+  }
 
   int GetDimension() const { return m_dimension; }
   int GetNumberOfPoints() const { return static_cast<int>(m_coords.size()) / m_dimension; }
@@ -35,6 +41,12 @@ public:
   }
   void RemoveAllPoints() { m_coords.clear(); }
 
+  // A set marked periodic is a closed sequence: its last point stands for
+  // its first one again (the interpolation's closed curves). Not marked
+  // unless set.
+  bool IsPeriodic() const { return m_periodic; }
+  void SetPeriodic(bool periodic) { m_periodic = periodic; }
+
 private:
   void Check(int index) const
   {
@@ -44,6 +56,7 @@ private:
 
   int m_dimension;
   std::vector<double> m_coords;
+  bool m_periodic = false;
 };
 
 #endif

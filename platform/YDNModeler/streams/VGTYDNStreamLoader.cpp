@@ -260,6 +260,7 @@ VGTGeoFactory* VGTYDNStreamInternals::Load(const unsigned char* data, std::size_
   CheckEntries(content, guard.factory);
   std::map<int, VGTGeometry*> objects;
   std::unordered_set<const VGTGeometry*> taken;
+  taken.reserve(content.entries.size());
   for (std::size_t i = 0; i < content.entries.size(); ++i)
   {
     const VGTYDNStreamEntry& entry = content.entries[i];
@@ -267,7 +268,9 @@ VGTGeoFactory* VGTYDNStreamInternals::Load(const unsigned char* data, std::size_
     // Two entries never stand for one object.
     if (!object || !taken.insert(object).second)
       VGTYDNStreamRefuse(Where(i + 1, entry.record) + " cannot be made, or its geometry is another object's");
-    objects.emplace(entry.record.tag, object);
+    // The table is in tag order: each entry goes after the last one, in
+    // constant time rather than by a descent of the tree.
+    objects.emplace_hint(objects.end(), entry.record.tag, object);
     if (object->GetTypeCode() != entry.record.typeCode)
       VGTYDNStreamRefuse(Where(i + 1, entry.record) + " was saved with the type code " + Hex(entry.record.typeCode) +
                          " but its geometry makes one of " + Hex(object->GetTypeCode()));

@@ -40,7 +40,7 @@ VGTPCurve* MakePCurve(VGTGeoFactory* factory, const VGTEdgeCurveImpl& edge, cons
   impl->pcurve = pcurve;
   impl->surfaceKey = surface;
   impl->surfaceLocation = location;
-  return AdoptNew(factory, new VGTPCurve(impl), impl);
+  return AdoptNew(factory, NewPCurve(impl), impl);
 }
 
 // The p-curves OCCT keeps on the edge, in its order; on a closed surface
@@ -94,6 +94,11 @@ VGTEdgeCurve::VGTEdgeCurve(VGTEdgeCurveImpl* impl) : VGTCurve(impl) {}
 unsigned int VGTEdgeCurve::GetTypeCode() const
 {
   return VGTEdgeCurveType;
+}
+
+VGTCurve* VGTEdgeCurve::GetReferenceCurve(VGTCrvLimits* limits) const
+{
+  return GetBaseCurve(limits);
 }
 
 int VGTEdgeCurve::GetNbPCurves() const

@@ -22,6 +22,11 @@ class VGTEdgeCurve : public VGTCurve
 
   unsigned int GetTypeCode() const override;
 
+  // The reference curve: the edge's 3-D curve (the same object as the base
+  // curve), with the edge's range on it in `limits` when asked (the two
+  // share their parameters). Null once removed.
+  VGTCurve* GetReferenceCurve(VGTCrvLimits* limits = nullptr) const;
+
   // The p-curves, in the order OCCT keeps them on the edge; `index` from 1,
   // out of range gives null.
   int GetNbPCurves() const;

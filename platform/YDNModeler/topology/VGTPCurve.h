@@ -2,6 +2,7 @@
 #define VGTPCurve_H
 
 #include "VGTCurve.h"
+#include "VGTSurLimits.h"
 #include "VGTSurParam.h"
 
 class VGTSurface;
@@ -14,7 +15,9 @@ extern const IID IID_VGTPCurve;
 // the edge's curve (VGTEdgeCurve). Its parameters are the edge's; as a
 // curve in space it evaluates as the edge (OCCT keeps the two within the
 // edge's tolerance), and its limits are the edge's range. Its kind follows
-// the 2-D curve: a p-line, a p-circle, a p-ellipse, else a p-curve.
+// the 2-D curve: a p-line, a p-circle, a p-ellipse, else a p-curve; a
+// p-circle is a VGTPCircle and a p-ellipse a VGTPEllipse, which give the
+// conic's data in the parameter plane.
 class VGTPCurve : public VGTCurve
 {
   VGTDeclareClass(VGTPCurve)
@@ -26,6 +29,12 @@ class VGTPCurve : public VGTCurve
   VGTSurface* GetSurface() const;
   // The surface parameter of the p-curve at the curve parameter.
   VGTSurParam EvalSurParam(const VGTCrvParam& param) const;
+  // The first derivative (du, dv) of the p-curve in its surface's parameter
+  // plane at the curve parameter.
+  void EvalSurFirstDeriv(const VGTCrvParam& param, double& du, double& dv) const;
+  // The box of the p-curve in its surface's parameter plane over its
+  // current limits: the smallest (u, v) box that holds it.
+  void GetBox(VGTSurLimits& box) const;
 
   explicit VGTPCurve(VGTPCurveImpl* impl);
 

@@ -70,6 +70,9 @@ VGTCell* NewCell(const TopoDS_Shape& shape, VGTShapeRole role, VGTTopologyImpl*&
     case VGTShapeRole::Face:
     {
       auto* data = NewCellImpl<VGTFaceImpl>(shape);
+      // A face gets its tracking UUID when the factory first reads it.
+      data->hasTrackingUuid = true;
+      data->trackingUuid = VGTUuid::Generate();
       impl = data;
       return new VGTFace(data);
     }

@@ -24,6 +24,7 @@
 #include "VGTGeoFactoryImpl.hxx"
 #include "VGTGeometryImpl.hxx"
 #include "VGTListPtrVGTCell.h"
+#include "VGTUuid.h"
 
 class VGTBody;
 class VGTCell;
@@ -69,6 +70,10 @@ struct VGTCellImpl : VGTTopologyImpl
 {
   // The sub-shape, FORWARD, with its location.
   TopoDS_Shape shape;
+  // The cell's tracking UUID, when it has one (VGTCellTrackingUuid.hxx):
+  // it goes with the implementation when the cell is removed.
+  bool hasTrackingUuid = false;
+  VGTUuid trackingUuid;
 };
 
 struct VGTVertexImpl : VGTCellImpl
@@ -187,6 +192,9 @@ struct VGTPCurveImpl : VGTCurveImpl
   Handle(Geom_Surface) surfaceKey;
   TopLoc_Location surfaceLocation;
   VGTSurface* surface = nullptr;
+
+  // The form of the 2-D curve, in the parameter plane.
+  unsigned int MathFormType(int& dimension) const override;
 };
 
 namespace VGTTopologyInternals
@@ -314,6 +322,25 @@ VGTFaceImpl& Loops(const VGTCell* face);
 VGTVolumeImpl& Shells(const VGTCell* volume);
 VGTEdgeImpl& Vertices(const VGTCell* edge);
 VGTDomainImpl& Cells(const VGTDomain* domain);
+
+// The 2-D curve of a p-curve under its trims; its kind among the modeler's
+// curve kinds (VGTLineType, VGTCircleType, VGTEllipseType,
+// VGTNurbsCurveType), 0 for any other.
+Handle(Geom2d_Curve) Carrier2d(const VGTPCurveImpl& impl);
+unsigned int Kind2d(const VGTPCurveImpl& impl);
+// The angle data of a p-circle or p-ellipse: `rotation` the angle of the
+// conic's first axis from the u direction (towards v), and the angles of
+// the ends of the p-curve's current limits (VGTPCircle, VGTPEllipse).
+struct VGTPConicAngles
+{
+  double rotation = 0.0;
+  double start = 0.0;
+  double end = 0.0;
+};
+VGTPConicAngles PConicAngles(const VGTPCurveImpl& impl);
+// The wrapper of the kind the 2-D curve has: a p-circle, a p-ellipse, else
+// a plain p-curve (a p-line is one, told by its type code).
+VGTPCurve* NewPCurve(VGTPCurveImpl* impl);
 
 // A new curve of the edge (VGTEdge::GetCurve); null when OCCT keeps no 3-D
 // curve for it.
