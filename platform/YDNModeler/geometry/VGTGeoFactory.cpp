@@ -144,12 +144,19 @@ VGTPoint* VGTGeoFactory::CreatePoint(const VGTMathPoint& point)
 {
   if (m_impl->closed || !VGTGeoFactoryInternals::IsPosition(this, point))
     return nullptr;
+  return VGTGeoFactoryInternals::OwnPoint(this, point);
+}
+
+VGTPoint* VGTGeoFactoryInternals::OwnPoint(VGTGeoFactory* factory, const VGTMathPoint& point)
+{
+  if (!IsOpen(factory))
+    return nullptr;
   auto* impl = new VGTPointImpl;
   impl->point = VGTToOCCT(point);
   auto* made = new VGTPoint(impl);
   if (!made)
     delete impl;
-  return VGTGeoFactoryInternals::Adopt(this, made);
+  return Adopt(factory, made);
 }
 
 VGTPoint* VGTGeoFactory::CreatePoint(double x, double y, double z)

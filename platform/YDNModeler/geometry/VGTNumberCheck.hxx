@@ -24,6 +24,7 @@ class VGTGeoFactory;
 class VGTMathPlane;
 class VGTMathPoint;
 class VGTMathVector;
+class VGTPoint;
 
 namespace VGTGeoFactoryInternals
 {
@@ -52,6 +53,11 @@ std::string LengthFault(const VGTGeoFactory* factory, double value, const char* 
 std::string ToleranceFault(const VGTGeoFactory* factory, double value, const char* argument);
 std::string AngleFault(double value, const char* argument);
 std::string CoordinateFault(const VGTGeoFactory* factory, double value, const char* argument);
+
+// The point object at the point, unchecked: the point of a vertex of the
+// modeler's own bodies (a body from outside came in checked). Null for a
+// closed factory.
+VGTPoint* OwnPoint(VGTGeoFactory* factory, const VGTMathPoint& point);
 
 // Raises a VGTGeometryError naming the argument unless every parameter is
 // a coordinate of the factory (a null factory takes any finite number).
