@@ -79,6 +79,7 @@ TEST_F(RZQMoBodyBooleanChainTest, ChainOverAList)
     {"the first body handed back", 3, {0, 3}, 1000.0, 1},
     {"a failing last step leaves nothing", 1, {0, 1, 4}, 0.0, 0},
     {"a null later body fails its step", 1, {0, 6, 1}, 0.0, 0},
+    {"a later body not completed is refused", 1, {0, 5, 1}, 0.0, 0},
     {"an empty intersection on the way ends the chain", 2, {0, 3, 1}, 0.0, 0},
     {"an empty last intersection leaves nothing", 2, {0, 1, 3}, 0.0, 0},
     {"one body", 1, {0}, 0.0, 0},
@@ -105,6 +106,11 @@ TEST_F(RZQMoBodyBooleanChainTest, ChainOverAList)
   }
   VGTListPtrVGTBody two = List({a, b});
   EXPECT_EQ(nullptr, RZQMoBody::Boolean(nullptr, VGTDynUnion, two));
+  EXPECT_EQ(bodiesBefore, Bodies());
+  // The two forms refuse a body that is not completed the same way.
+  VGTListPtrVGTBody withOpen = List({a, open});
+  EXPECT_EQ(nullptr, RZQMoBody::Boolean(&context, a, open, VGTDynUnion));
+  EXPECT_EQ(nullptr, RZQMoBody::Boolean(&context, VGTDynUnion, withOpen));
   EXPECT_EQ(bodiesBefore, Bodies());
 }
 

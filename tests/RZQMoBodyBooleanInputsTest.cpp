@@ -233,9 +233,11 @@ TEST_F(RZQMoBodyBooleanInputsTest, AFailedBooleanWritesOneLineNamingTheOperation
 {
   VGTBody* removed = VGTMakeBodyFromShape(factory, RZQTestCuboid(0, 0, 0, 1, 1, 1));
   factory->Remove(removed, 1);
+  // A removed later body is refused before the chain runs, as the boolean
+  // of two bodies refuses it; a type that no operator takes fails a step.
   VGTListPtrVGTBody chain;
   chain.Append(a);
-  chain.Append(removed);
+  chain.Append(b);
   VGTListPtrVGTBody merge;
   merge.Append(a);
   merge.Append(removed);
@@ -250,7 +252,8 @@ TEST_F(RZQMoBodyBooleanInputsTest, AFailedBooleanWritesOneLineNamingTheOperation
     {"an unknown type",
      [&] { return !RZQMoBody::Boolean(&context, a, b, static_cast<VGTDynBooleanType>(4)); }, "RZQMoBody::Boolean: ",
      "could not be made"},
-    {"a chain whose step fails", [&] { return !RZQMoBody::Boolean(&context, VGTDynUnion, chain); },
+    {"a chain whose step fails",
+     [&] { return !RZQMoBody::Boolean(&context, static_cast<VGTDynBooleanType>(4), chain); },
      "RZQMoBody::Boolean of a list: ", "0x20001"},
     {"a merge whose step fails",
      [&] {

@@ -36,6 +36,7 @@
 #include "VGTGeometricType.h"
 #include "VGTInternalCellAttributeServices.h"
 #include "VGTOCCTBridge.h"
+#include "VGTShapeEntryCheck.hxx"
 #include "VGTShell.h"
 #include "VGTUuid.h"
 #include "VGTVertex.h"
@@ -289,8 +290,11 @@ TEST_F(RZQMoDumpTest, NullAddressesAndObjectsOfOtherKinds)
 
 TEST_F(RZQMoDumpTest, AVertexFarOutIsWrittenWhole)
 {
+  // Read as the modeler's own operators read their results: the bridge
+  // refuses a vertex beyond the factory's infinity.
   const double big = 1.7e308;
-  VGTBody* body = VGTMakeBodyFromShape(factory, BRepBuilderAPI_MakeVertex(gp_Pnt(big, -big, 1.0e300)).Shape());
+  VGTBody* body =
+    VGTTopologyInternals::OwnBody(factory, BRepBuilderAPI_MakeVertex(gp_Pnt(big, -big, 1.0e300)).Shape());
   ASSERT_NE(body, nullptr);
   const std::vector<VGTCell*> vertices = RZQTestCellsOf(body, 0);
   ASSERT_EQ(vertices.size(), 1u);

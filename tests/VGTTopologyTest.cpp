@@ -41,6 +41,7 @@
 #include "VGTPCurve.h"
 #include "VGTPlane.h"
 #include "VGTPoint.h"
+#include "VGTShapeEntryCheck.hxx"
 #include "VGTShell.h"
 #include "VGTSurLimits.h"
 #include "VGTSurface.h"
@@ -389,8 +390,11 @@ TopoDS_Shape OpenShell()
   TopoDS_Shell shell;
   BRep_Builder builder;
   builder.MakeShell(shell);
+  // Two faces that share an edge (the box's first and third): a shell
+  // that OCCT's shape check passes.
   TopExp_Explorer it(RZQTestBox(), TopAbs_FACE);
   builder.Add(shell, it.Current());
+  it.Next();
   it.Next();
   builder.Add(shell, it.Current());
   return shell;
@@ -494,12 +498,13 @@ TEST(VGTTopologyTest, DomainCellsAndOrientations)
 
 TEST(VGTTopologyTest, FaceOrientationsComposeFromTheBodyDown)
 {
-  // A box turned inside out, read in a factory of its own: every face
-  // occurs the other way round in its shell.
+  // A box turned inside out, read in a factory of its own as the modeler's
+  // own operators read their results (the bridge refuses an inside-out
+  // solid): every face occurs the other way round in its shell.
   RZQTestFactory plain, turned;
   const TopoDS_Shape box = RZQTestBox();
   VGTBody* body = VGTMakeBodyFromShape(plain, box);
-  VGTBody* inside = VGTMakeBodyFromShape(turned, box.Reversed());
+  VGTBody* inside = VGTTopologyInternals::OwnBody(turned, box.Reversed());
   const std::vector<VGTCell*> faces = RZQTestCellsOf(body, 2), insideFaces = RZQTestCellsOf(inside, 2);
   ASSERT_EQ(faces.size(), insideFaces.size());
   for (std::size_t i = 0; i < faces.size(); ++i)

@@ -203,8 +203,9 @@ public:
   // than two bodies, a first body that is null or invalid or in no factory,
   // and when a step fails (a modeler error, or an operator that cannot be
   // made, as for a null or removed later body): the chain then leaves
-  // nothing of its own in the factory. The later bodies are not tested
-  // beforehand.
+  // nothing of its own in the factory. A later body that is given but is
+  // not valid (removed, or not completed) is refused beforehand, as the
+  // boolean of two bodies refuses it: null, and nothing is computed.
   static VGTBody* Boolean(VGTTopData* context, VGTDynBooleanType type, VGTListPtrVGTBody& bodies);
 
   // The chain of the tools on a body: the body with the first tool, that

@@ -1,5 +1,5 @@
 // Writes the fuzzer's seed files, real stream files of the writer, into the
-// directory given, and checks that the fuzz entry takes each one through
+// directory given, and checks that both fuzz entries take each one through
 // the whole loader: OCCT reads the payload and the factory made holds the
 // objects saved. Fails (exit 1) otherwise, so that a fuzz run can never
 // start from seeds that stop before the parser.
@@ -64,7 +64,8 @@ int main(int argc, char** argv)
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const VGTYDNStreamFuzzOutcome outcome = VGTYDNStreamFuzzOne(bytes.data(), bytes.size());
-    const bool reached = outcome.parsed && outcome.sealedChecked && outcome.loaded == seed.count;
+    const bool reached = outcome.parsed && outcome.sealedChecked && outcome.loaded == seed.count &&
+                         VGTYDNStreamFuzzSealedOne(bytes.data(), bytes.size()) == seed.count;
     std::printf("%s: %zu bytes, %s (%d objects loaded, %d saved)\n", seed.name, bytes.size(),
                 reached ? "parsed by the fuzz entry" : "NOT PARSED by the fuzz entry", outcome.loaded, seed.count);
     failures += reached ? 0 : 1;

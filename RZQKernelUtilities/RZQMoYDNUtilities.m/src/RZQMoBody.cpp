@@ -600,7 +600,14 @@ VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTDynBooleanType type, VGTList
     return nullptr;
   std::vector<VGTBody*> operands;
   for (int i = 2; i <= bodies.Size(); ++i)
+  {
+    // A later body that is not a valid body (one not completed, say) is
+    // refused as the boolean of two bodies refuses it: the modeler's step
+    // would pass an empty one over.
+    if (bodies[i] && !RZQMoOperatorProtocol::AreValid({bodies[i]}))
+      return nullptr;
     operands.push_back(bodies[i]);
+  }
   return RunChain(context, type, bodies[1], operands, "RZQMoBody::Boolean of a list");
 }
 

@@ -13,6 +13,7 @@
 #include "VGTCircle.h"
 #include "VGTEllipse.h"
 #include "VGTGeoFactoryImpl.hxx"
+#include "VGTNumberCheck.hxx"
 #include "VGTLine.h"
 #include "VGTMathCircleCurve.h"
 #include "VGTMathCurve.h"
@@ -113,6 +114,8 @@ void VGTCurve::GetLimits(VGTCrvLimits& limits) const
 
 void VGTCurve::SetLimits(const VGTCrvLimits& limits)
 {
+  CurveImpl();
+  VGTGeoFactoryInternals::RequireParams(VGTGeometryAccess::Factory(this), {limits.GetLow().GetParam(), limits.GetHigh().GetParam()}, "limits");
   CurveImpl().limits = limits;
 }
 
@@ -123,6 +126,8 @@ void VGTCurve::GetMaxLimits(VGTCrvLimits& limits) const
 
 void VGTCurve::SetMaxLimits(const VGTCrvLimits& limits)
 {
+  CurveImpl();
+  VGTGeoFactoryInternals::RequireParams(VGTGeometryAccess::Factory(this), {limits.GetLow().GetParam(), limits.GetHigh().GetParam()}, "limits");
   CurveImpl().maxLimits = limits;
 }
 

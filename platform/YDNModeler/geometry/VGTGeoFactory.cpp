@@ -17,6 +17,7 @@
 #include "VGTMathConstants.h"
 #include "VGTMathSetOfPoints.h"
 #include "VGTMetaClass.h"
+#include "VGTNumberCheck.hxx"
 #include "VGTNurbsCurve.h"
 #include "VGTOCCTConvert.hxx"
 #include "VGTPlane.h"
@@ -49,7 +50,7 @@ bool IsNumber(double value)
 
 VGTGeoFactory* VGTCreateYDNContainer(double tolerance)
 {
-  if (!IsNumber(tolerance) || tolerance <= 0.0)
+  if (!VGTGeoFactoryInternals::IsResolution(tolerance))
     return nullptr;
   auto* impl = new VGTGeoFactoryImpl(tolerance);
   auto* factory = new VGTGeoFactory(impl);
@@ -141,14 +142,21 @@ VGTIYDNObject* VGTGeoFactory::Next(const VGTIYDNObject* previous, unsigned int t
 
 VGTPoint* VGTGeoFactory::CreatePoint(const VGTMathPoint& point)
 {
-  if (m_impl->closed)
+  if (m_impl->closed || !VGTGeoFactoryInternals::IsPosition(this, point))
+    return nullptr;
+  return VGTGeoFactoryInternals::OwnPoint(this, point);
+}
+
+VGTPoint* VGTGeoFactoryInternals::OwnPoint(VGTGeoFactory* factory, const VGTMathPoint& point)
+{
+  if (!IsOpen(factory))
     return nullptr;
   auto* impl = new VGTPointImpl;
   impl->point = VGTToOCCT(point);
   auto* made = new VGTPoint(impl);
   if (!made)
     delete impl;
-  return VGTGeoFactoryInternals::Adopt(this, made);
+  return Adopt(factory, made);
 }
 
 VGTPoint* VGTGeoFactory::CreatePoint(double x, double y, double z)
@@ -160,7 +168,8 @@ VGTLine* VGTGeoFactory::CreateLine(const VGTMathPoint& start, const VGTMathPoint
 {
   const VGTMathVector along = end - start;
   const double length = along.Norm();
-  if (m_impl->closed || !IsNumber(length) || length <= GetResolution())
+  if (m_impl->closed || !VGTGeoFactoryInternals::IsPosition(this, start) ||
+      !VGTGeoFactoryInternals::IsPosition(this, end) || !IsNumber(length) || length <= GetResolution())
     return nullptr;
   Handle(Geom_Line) line = new Geom_Line(VGTToOCCT(start), gp_Dir(VGTToOCCT(along)));
   return WithLimits<VGTLine>(VGTGeoFactoryInternals::InternCurve(this, line), 0.0, length, -m_impl->infinity,
@@ -170,8 +179,9 @@ VGTLine* VGTGeoFactory::CreateLine(const VGTMathPoint& start, const VGTMathPoint
 VGTCircle* VGTGeoFactory::CreateCircle(double radius, const VGTMathPlane& plane, double start, double end)
 {
   const double sweep = end - start;
-  if (m_impl->closed || !IsNumber(radius) || !IsNumber(sweep) || radius <= GetResolution() || sweep <= 0.0 ||
-      sweep > VGT2PI * (1.0 + 1.0e-12))
+  if (m_impl->closed || !VGTGeoFactoryInternals::IsLength(this, radius) || !VGTGeoFactoryInternals::IsAngle(start) ||
+      !VGTGeoFactoryInternals::IsAngle(end) || !VGTGeoFactoryInternals::IsFrame(this, plane) || !IsNumber(sweep) ||
+      radius <= GetResolution() || sweep <= 0.0 || sweep > VGT2PI * (1.0 + 1.0e-12))
     return nullptr;
   Handle(Geom_Circle) circle = new Geom_Circle(VGTToOCCTFrame(plane), radius);
   return WithLimits<VGTCircle>(VGTGeoFactoryInternals::InternCurve(this, circle), start, end, start,
@@ -180,7 +190,7 @@ VGTCircle* VGTGeoFactory::CreateCircle(double radius, const VGTMathPlane& plane,
 
 VGTPlane* VGTGeoFactory::CreatePlane(const VGTMathPlane& plane)
 {
-  if (m_impl->closed)
+  if (m_impl->closed || !VGTGeoFactoryInternals::IsFrame(this, plane))
     return nullptr;
   Handle(Geom_Plane) surface = new Geom_Plane(gp_Ax3(VGTToOCCTFrame(plane)));
   return static_cast<VGTPlane*>(VGTGeoFactoryInternals::InternSurface(this, surface));
@@ -198,6 +208,13 @@ VGTNurbsCurve* VGTGeoFactory::CreateNurbsCurve(const VGTKnotVector& knots, int& 
     rational = weights[i] != weights[0];
   if (rational && !weights)
     return nullptr;
+  for (int i = 0; i < count; ++i)
+    if (!VGTGeoFactoryInternals::IsPosition(this, controlPoints.GetPoint(i)) ||
+        (rational && !VGTGeoFactoryInternals::IsLength(this, weights[i])))
+      return nullptr;
+  for (int i = 1; i <= knotCount; ++i)
+    if (!VGTGeoFactoryInternals::IsCoordinate(this, knots.GetKnot(i)))
+      return nullptr;
 
   TColgp_Array1OfPnt poles(1, count);
   TColStd_Array1OfReal values(1, knotCount);

@@ -32,7 +32,8 @@ extern const IID IID_VGTGeoFactory;
 //
 // Creation functions give a new object owned by the factory (no reference
 // for the caller), or null when the input defines no such object or the
-// factory is closed.
+// factory is closed. A coordinate, length, angle or weight that is not a
+// finite number, or lies beyond the infinity, defines none.
 class VGTGeoFactory : public VGTIYDNContainer
 {
   VGTDeclareClass(VGTGeoFactory)
@@ -120,7 +121,8 @@ VGTDeclareHandle(VGTGeoFactory);
 
 // A new factory with the tolerance as its resolution; the caller holds its
 // reference and closes it with VGTCloseYDNContainer. Null for a tolerance
-// that is not a positive number.
+// that is not a number in [1e-7, 1] (finer than OCCT's confusion, or so
+// coarse that the infinity leaves the range where doubles keep it).
 VGTGeoFactory* VGTCreateYDNContainer(double tolerance = 0.001);
 
 // Closes the factory: every object in it is removed (and freed once no

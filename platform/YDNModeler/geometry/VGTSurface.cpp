@@ -19,6 +19,7 @@
 #include "VGTCurve.h"
 #include "VGTCylinder.h"
 #include "VGTGeoFactoryImpl.hxx"
+#include "VGTNumberCheck.hxx"
 #include "VGTMetaClass.h"
 #include "VGTNurbsSurface.h"
 #include "VGTOCCTConvert.hxx"
@@ -100,6 +101,10 @@ void VGTSurface::GetLimits(VGTSurLimits& limits) const
 
 void VGTSurface::SetLimits(const VGTSurLimits& limits)
 {
+  SurfaceImpl();
+  double lowU = 0.0, lowV = 0.0, highU = 0.0, highV = 0.0;
+  limits.GetExtremities(lowU, lowV, highU, highV);
+  VGTGeoFactoryInternals::RequireParams(VGTGeometryAccess::Factory(this), {lowU, lowV, highU, highV}, "limits");
   SurfaceImpl().limits = limits;
 }
 
@@ -110,6 +115,10 @@ void VGTSurface::GetMaxLimits(VGTSurLimits& limits) const
 
 void VGTSurface::SetMaxLimits(const VGTSurLimits& limits)
 {
+  SurfaceImpl();
+  double lowU = 0.0, lowV = 0.0, highU = 0.0, highV = 0.0;
+  limits.GetExtremities(lowU, lowV, highU, highV);
+  VGTGeoFactoryInternals::RequireParams(VGTGeometryAccess::Factory(this), {lowU, lowV, highU, highV}, "limits");
   SurfaceImpl().maxLimits = limits;
 }
 

@@ -10,6 +10,7 @@
 #include "VGTOCCTBridge.h"
 #include "VGTOCCTTransform.hxx"
 #include "VGTYDNHistoryWriter.hxx"
+#include "VGTShapeEntryCheck.hxx"
 
 VGTHQWBodyDatumiser::VGTHQWBodyDatumiser(VGTGeoFactory* factory, VGTBody* body, VGTTopData* context)
   : VGTYDNOperator("VGTHQWBodyDatumiser", factory, context, {body}), m_source(body)
@@ -47,7 +48,7 @@ void VGTHQWBodyDatumiser::DoRun()
     if (!copier)
       Fail(failure.c_str());
   }
-  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), copier->Shape());
+  VGTBody* result = VGTTopologyInternals::OwnBody(GetFactory(), copier->Shape());
   if (!result)
     Fail("the copy could not be read into the factory");
   // Each cell of the source goes to its copy: one modification each.

@@ -9,6 +9,8 @@
 #include "VGTOCCTBridge.h"
 #include "VGTTopologyImpl.hxx"
 #include "VGTYDNHistoryWriter.hxx"
+#include "VGTShapeEntryCheck.hxx"
+#include "VGTNumberCheck.hxx"
 
 namespace
 {
@@ -55,8 +57,9 @@ VGTHQWNewTopAssemble::VGTHQWNewTopAssemble(VGTGeoFactory* factory, VGTTopData* c
 
 void VGTHQWNewTopAssemble::SetTolerance(double tolerance)
 {
-  if (!(tolerance > 0.0))
-    Fail("the tolerance must be above 0");
+  if (const std::string fault = VGTGeoFactoryInternals::ToleranceFault(GetFactory(), tolerance, "tolerance");
+      !fault.empty())
+    Fail(fault.c_str());
   m_tolerance = tolerance;
 }
 
@@ -79,7 +82,7 @@ void VGTHQWNewTopAssemble::DoRun()
   const TopoDS_Shape sewn = sewing.SewedShape();
   if (sewn.IsNull())
     Fail("OCCT's sewing gave nothing");
-  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), sewn);
+  VGTBody* result = VGTTopologyInternals::OwnBody(GetFactory(), sewn);
   if (!result)
     Fail("the result could not be read into the factory");
 

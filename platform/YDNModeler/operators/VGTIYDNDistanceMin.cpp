@@ -11,6 +11,7 @@
 #include <TopoDS_Edge.hxx>
 
 #include "VGTOCCTConvert.hxx"
+#include "VGTNumberCheck.hxx"
 #include "VGTSoftwareConfiguration.h"
 #include "VGTYDNGeometryOperators.hxx"
 
@@ -136,6 +137,8 @@ void VGTIYDNDistanceMinPtCrv::DoRun()
 {
   if (!VGTIsAliveIn(m_curve, GetFactory()))
     Fail("its curve is removed");
+  if (const std::string fault = VGTGeoFactoryInternals::PositionFault(GetFactory(), m_point, "point"); !fault.empty())
+    Fail(fault.c_str());
   const TopoDS_Edge edge = EdgeOf(m_curve, m_limited ? &m_limits : nullptr);
   if (edge.IsNull())
     Fail("the limits of the curve make no edge");

@@ -9,6 +9,7 @@
 
 #include "VGTOCCTBridge.h"
 #include "VGTYDNHistoryWriter.hxx"
+#include "VGTShapeEntryCheck.hxx"
 
 namespace
 {
@@ -66,7 +67,7 @@ void VGTYDNCurveOnBodyAccess::SetEdgesResult(VGTYDNCurveOnBodyOperator& op, cons
   const TopoDS_Compound edges = CompoundOf(shape, TopAbs_EDGE);
   if (IsEmpty(edges))
     op.Fail(whenNone);
-  VGTBody* result = VGTMakeBodyFromShape(op.GetFactory(), edges);
+  VGTBody* result = VGTTopologyInternals::OwnBody(op.GetFactory(), edges);
   if (!result)
     op.Fail("the edges made could not be read into the factory");
   VGTYDNHistoryWriter::Write(op.GetTopData().GetJournal(), {op.m_wire}, result, history);

@@ -10,6 +10,7 @@
 #include "VGTGeometryError.h"
 #include "VGTGeometryImpl.hxx"
 #include "VGTOCCTBridge.h"
+#include "VGTNumberCheck.hxx"
 
 void VGTYDNCurveTessellator::AddCurve(VGTCurve* curve, const VGTCrvLimits& limits)
 {
@@ -29,6 +30,10 @@ void VGTYDNCurveTessellator::Run()
     if (curve.IsNull())
       VGTGeometryError::Raise("curve tessellation: the curve is removed", __FILE__, __LINE__);
     const double low = entry.limits.GetLow().GetParam(), high = entry.limits.GetHigh().GetParam();
+    const VGTGeoFactory* owner = static_cast<const VGTGeoFactory*>(entry.curve->GetContainer(1, 8));
+    if (owner && (!VGTGeoFactoryInternals::IsCoordinate(owner, low) || !VGTGeoFactoryInternals::IsCoordinate(owner, high)))
+      VGTGeometryError::Raise("curve tessellation: the argument 'limits' is not finite within the factory's infinity",
+                              __FILE__, __LINE__);
     if (!(std::fabs(high - low) > 0.0))
       VGTGeometryError::Raise("curve tessellation: the limits span nothing", __FILE__, __LINE__);
     const double first = std::min(low, high), last = std::max(low, high);

@@ -16,6 +16,7 @@
 #include "VGTOCCTBridge.h"
 #include "VGTTopologyImpl.hxx"
 #include "VGTYDNHistoryWriter.hxx"
+#include "VGTShapeEntryCheck.hxx"
 
 namespace
 {
@@ -171,7 +172,7 @@ void VGTYDNDynBoolean::DoRun()
     result = m_first;
   else if (IsShapeOf(parts, m_second))
     result = m_second;
-  else if (!(result = VGTMakeBodyFromShape(GetFactory(), shape)))
+  else if (!(result = VGTTopologyInternals::OwnBody(GetFactory(), shape)))
     Fail("the result could not be read into the factory");
 
   if (VGTYDNJournalList* journal = GetTopData().GetJournal())

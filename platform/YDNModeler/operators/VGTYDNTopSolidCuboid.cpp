@@ -6,7 +6,9 @@
 
 #include "VGTOCCTBridge.h"
 #include "VGTOCCTConvert.hxx"
+#include "VGTNumberCheck.hxx"
 #include "VGTYDNHistoryWriter.hxx"
+#include "VGTShapeEntryCheck.hxx"
 
 VGTYDNTopSolidCuboid::VGTYDNTopSolidCuboid(VGTGeoFactory* factory, VGTTopData* context, const VGTMathPoint& first,
                                            const VGTMathPoint& second)
@@ -16,13 +18,17 @@ VGTYDNTopSolidCuboid::VGTYDNTopSolidCuboid(VGTGeoFactory* factory, VGTTopData* c
 
 void VGTYDNTopSolidCuboid::DoRun()
 {
+  for (const std::string& fault : {VGTGeoFactoryInternals::PositionFault(GetFactory(), m_first, "first"),
+                                   VGTGeoFactoryInternals::PositionFault(GetFactory(), m_second, "second")})
+    if (!fault.empty())
+      Fail(fault.c_str());
   const double resolution = GetFactory()->GetResolution();
   const VGTMathVector diagonal = m_second - m_first;
   if (std::abs(diagonal.GetX()) <= resolution || std::abs(diagonal.GetY()) <= resolution ||
       std::abs(diagonal.GetZ()) <= resolution)
     Fail("the corners span no volume");
   BRepPrimAPI_MakeBox box(VGTToOCCT(m_first), VGTToOCCT(m_second));
-  VGTBody* body = VGTMakeBodyFromShape(GetFactory(), box.Solid());
+  VGTBody* body = VGTTopologyInternals::OwnBody(GetFactory(), box.Solid());
   if (!body)
     Fail("the box could not be read into the factory");
   // Every cell of the box is new: one creation each, from nothing.

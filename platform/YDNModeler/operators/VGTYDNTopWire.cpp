@@ -15,6 +15,7 @@
 #include "VGTGeometryImpl.hxx"
 #include "VGTOCCTBridge.h"
 #include "VGTYDNHistoryWriter.hxx"
+#include "VGTShapeEntryCheck.hxx"
 
 VGTYDNTopWire::VGTYDNTopWire(VGTGeoFactory* factory, VGTTopData* context, std::vector<Piece> pieces)
   : VGTYDNOperator("VGTYDNTopWire", factory, context, {}), m_pieces(std::move(pieces))
@@ -55,7 +56,7 @@ void VGTYDNTopWire::DoRun()
     for (const TopoDS_Shape& shape : {TopoDS_Shape(held), TopoDS_Shape(start), TopoDS_Shape(end)})
       origins.emplace_back(shape, piece.curve);
   }
-  VGTBody* body = VGTMakeBodyFromShape(GetFactory(), wire.Wire());
+  VGTBody* body = VGTTopologyInternals::OwnBody(GetFactory(), wire.Wire());
   if (!body)
     Fail("the wire could not be read into the factory");
   VGTYDNHistoryWriter::Write(GetTopData().GetJournal(), {}, body, nullptr, origins);

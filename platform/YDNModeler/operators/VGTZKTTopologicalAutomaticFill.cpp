@@ -17,6 +17,7 @@
 
 #include "VGTOCCTBridge.h"
 #include "VGTYDNHistoryWriter.hxx"
+#include "VGTShapeEntryCheck.hxx"
 
 namespace
 {
@@ -143,7 +144,7 @@ void VGTZKTTopologicalAutomaticFill::DoRun()
     face = MakeFilling(copied);
   if (!face)
     Fail("OCCT could not fill the wire");
-  VGTBody* result = VGTMakeBodyFromShape(GetFactory(), face->Shape());
+  VGTBody* result = VGTTopologyInternals::OwnBody(GetFactory(), face->Shape());
   if (!result)
     Fail("the sheet could not be read into the factory");
 

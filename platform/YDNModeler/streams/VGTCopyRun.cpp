@@ -16,6 +16,7 @@
 #include "VGTSoftwareConfiguration.h"
 #include "VGTTopologyImpl.hxx"
 #include "VGTYDNJournalList.h"
+#include "VGTShapeEntryCheck.hxx"
 
 namespace
 {
@@ -145,7 +146,7 @@ void VGTCopyRun::Copy(const Copier& copier)
   for (VGTGeometry* source : m_sources)
     if (VGTGeometryAccess::LiveImpl(source) && IsBody(source))
     {
-      m_images[source] = VGTMakeBodyFromShape(m_target, ImageOf(*copied, VGTShapeOf(source)));
+      m_images[source] = VGTTopologyInternals::OwnBody(m_target, ImageOf(*copied, VGTShapeOf(source)));
       auto& cells = m_copiedCells[source];
       for (int dimension = 0; dimension <= 3; ++dimension)
       {

@@ -3,6 +3,7 @@
 // shapes checked against their records, then the objects in a new factory.
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -21,6 +22,7 @@
 #include "VGTOCCTBridge.h"
 #include "VGTOCCTConvert.hxx"
 #include "VGTPoint.h"
+#include "VGTShapeEntryCheck.hxx"
 #include "VGTSurface.h"
 #include "VGTTopologyImpl.hxx"
 #include "VGTYDNStream.h"
@@ -130,11 +132,41 @@ VGTGeometry* Make(VGTGeoFactory* factory, std::size_t index, const VGTYDNStreamE
       return surface;
     }
     case EntryKind::Body:
-      return VGTMakeBodyFromShape(factory, entry.shape);
+      // Checked at entry by CheckEntries.
+      return VGTTopologyInternals::OwnBody(factory, entry.shape);
     case EntryKind::Cell:
       break;
   }
   return VGTTopologyInternals::CellOfShape(factory, entry.shape, VGTTopologyInternals::CellRoleOf(record.typeCode));
+}
+// A forged payload may hold any byte where OCCT keeps an orientation; one
+// out of range must stop the load before anything composes it (OCCT's own
+// iterators index tables by it).
+void RefuseStoredOrientations(const TopoDS_Shape& shapes)
+{
+  const std::string reason = VGTShapeEntry::CheckOrientations(shapes);
+  if (!reason.empty())
+    VGTYDNStreamRefuse("the shapes of the payload are unsound: " + reason);
+}
+
+// The checksum guards against damage, not against a forged file: once OCCT
+// has read the payload, and before any of the modeler's walks, every shape
+// gets the entry check of shapes that come from outside (VGTShapeEntry), and
+// every number of the table must fit the factory that the resolution makes.
+void CheckEntries(const VGTYDNStreamContent& content, const VGTGeoFactory* factory)
+{
+  const double infinity = factory->GetInfinite();
+  for (std::size_t i = 0; i < content.entries.size(); ++i)
+  {
+    const VGTYDNStreamEntry& entry = content.entries[i];
+    const std::size_t used = entry.record.kind == EntryKind::Curve ? 4 : entry.record.kind == EntryKind::Surface ? 8 : 0;
+    for (std::size_t k = 0; k < used; ++k)
+      if (std::abs(entry.record.values[k]) > infinity)
+        VGTYDNStreamRefuse(Where(i + 1, entry.record) + " has a limit beyond the infinity of the factory");
+    const std::string reason = VGTShapeEntry::Check(entry.shape, infinity);
+    if (!reason.empty())
+      VGTYDNStreamRefuse(Where(i + 1, entry.record) + " is refused: " + reason);
+  }
 }
 }  // namespace
 
@@ -188,6 +220,7 @@ VGTYDNStreamContent VGTYDNStreamInternals::Read(const unsigned char* data, std::
   {
     VGTYDNStreamRefuse("OCCT ran out of memory reading the shapes of the payload");
   }
+  RefuseStoredOrientations(shapes);
   const std::streamoff used = payload.fail() ? -1 : static_cast<std::streamoff>(payload.tellg());
   if (used != static_cast<std::streamoff>(layout.payloadLength))
     VGTYDNStreamRefuse("the shapes of the payload do not fill its " + std::to_string(layout.payloadLength) +
@@ -224,6 +257,7 @@ VGTGeoFactory* VGTYDNStreamInternals::Load(const unsigned char* data, std::size_
   FactoryGuard guard{VGTCreateYDNContainer(content.resolution)};
   if (!guard.factory)
     VGTYDNStreamRefuse("no factory can be made with the resolution of the file");
+  CheckEntries(content, guard.factory);
   std::map<int, VGTGeometry*> objects;
   std::unordered_set<const VGTGeometry*> taken;
   taken.reserve(content.entries.size());

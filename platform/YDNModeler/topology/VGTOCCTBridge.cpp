@@ -3,8 +3,10 @@
 #include "VGTBody.h"
 #include "VGTCurve.h"
 #include "VGTGeoFactoryImpl.hxx"
+#include "VGTShapeEntryCheck.hxx"
 #include "VGTSurface.h"
 #include "VGTTopologyImpl.hxx"
+#include "VGTYDNOutput.h"
 
 VGTCurve* VGTMakeCurveFromGeom(VGTGeoFactory* factory, const Handle(Geom_Curve)& curve)
 {
@@ -31,7 +33,21 @@ Handle(Geom_Surface) VGTGeomSurfaceOf(const VGTSurface* surface)
 
 VGTBody* VGTMakeBodyFromShape(VGTGeoFactory* factory, const TopoDS_Shape& shape)
 {
-  return VGTTopologyInternals::ReadBody(factory, shape, true);
+  if (!factory || factory->IsNull() || shape.IsNull())
+    return nullptr;
+  // A shape that a live body stands for came in checked, or was made by the
+  // modeler itself: it is not checked again.
+  if (VGTTopologyInternals::Find(factory, shape, VGTShapeRole::Body))
+    return VGTTopologyInternals::OwnBody(factory, shape);
+  const std::string reason = VGTShapeEntry::Check(shape, factory->GetInfinite());
+  if (!reason.empty())
+  {
+    VGTYDNOutput output(VGTYDNOutput::ToDebugOutput);
+    output << "VGTMakeBodyFromShape refuses the shape: " << reason.c_str();
+    output.NewLine();
+    return nullptr;
+  }
+  return VGTTopologyInternals::OwnBody(factory, shape);
 }
 
 TopoDS_Shape VGTShapeOf(VGTGeometry* object)

@@ -46,6 +46,14 @@ Handle(Geom_Surface) VGTGeomSurfaceOf(const VGTSurface* surface);
 // shares the OCCT shape, which must not be changed afterwards. Like every
 // object of the factory it is the factory's (no reference for the caller).
 // Null for a null factory, a closed one or a null shape.
+//
+// A shape that no live body of the factory stands for yet is checked once,
+// here (stored orientations, finite coordinates within the factory's
+// infinity, a surface on every face, OCCT's shape check, and a point far
+// outside each solid classifying as outside): a shape that fails is
+// refused, null, and the reason (which check, on which sub-shape) is
+// written to the debug output. The modeler's own operators bring their
+// results in unchecked.
 VGTBody* VGTMakeBodyFromShape(VGTGeoFactory* factory, const TopoDS_Shape& shape);
 
 // The shape of a live body (the compound of its domains' shapes) or cell

@@ -4,6 +4,7 @@
 #include "VGTGeometricType.h"
 #include "VGTOCCTBridge.h"
 #include "VGTTopologyImpl.hxx"
+#include "VGTShapeEntryCheck.hxx"
 
 VGTShapeRole VGTTopologyInternals::CellRoleOf(unsigned int typeCode)
 {
@@ -24,7 +25,7 @@ VGTCell* VGTTopologyInternals::CellOfShape(VGTGeoFactory* factory, const TopoDS_
 {
   if (VGTGeometry* cell = Find(factory, shape, role))
     return static_cast<VGTCell*>(cell);
-  if (!VGTMakeBodyFromShape(factory, shape))
+  if (!VGTTopologyInternals::OwnBody(factory, shape))
     return nullptr;
   return static_cast<VGTCell*>(Find(factory, shape, role));
 }

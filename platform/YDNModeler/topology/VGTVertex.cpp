@@ -5,6 +5,7 @@
 
 #include "VGTGeoFactory.h"
 #include "VGTMetaClass.h"
+#include "VGTNumberCheck.hxx"
 #include "VGTOCCTConvert.hxx"
 #include "VGTPoint.h"
 #include "VGTTopologyImpl.hxx"
@@ -26,7 +27,7 @@ VGTPoint* VGTVertex::GetPoint() const
   if (!impl.point)
   {
     const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(impl.shape));
-    impl.point = VGTGeoFactoryInternals::WithSupport(this, impl.factory->CreatePoint(VGTFromOCCT(point)));
+    impl.point = VGTGeoFactoryInternals::WithSupport(this, VGTGeoFactoryInternals::OwnPoint(impl.factory, VGTFromOCCT(point)));
   }
   return impl.point;
 }
