@@ -44,6 +44,7 @@
 #include "VGTMathPlane.h"
 #include "VGTOCCTBridge.h"
 #include "VGTPlane.h"
+#include "VGTShapeEntryCheck.hxx"
 #include "VGTVertex.h"
 
 namespace
@@ -63,6 +64,13 @@ struct Fixture
     return edges;
   }
   VGTEdge* EdgeOf(const TopoDS_Shape& shape) { return EdgesOf(shape).at(0); }
+  // The edge of a shape that the bridge's entry check refuses (an edge
+  // without curve, a range of no length), read as the modeler's own
+  // operators read their results: without the check.
+  VGTEdge* MalformedEdgeOf(const TopoDS_Shape& shape)
+  {
+    return static_cast<VGTEdge*>(RZQTestCellsOf(VGTTopologyInternals::OwnBody(factory, shape), 1).at(0));
+  }
   // The edge of the list that starts at the point and leaves it along the
   // direction.
   static VGTEdge* Starting(const std::vector<VGTEdge*>& edges, const VGTMathPoint& start,
@@ -228,7 +236,7 @@ TEST(RZQMoEdgeEvaluationTest, TheParameterOfAPointLiesOnTheEdge)
 
   // Failures give the defaults: a point that neither lies on the line nor
   // projects within the edge, a null edge, an edge of no range.
-  VGTEdge* degenerate = f.EdgeOf(DegenerateRangeEdge());
+  VGTEdge* degenerate = f.MalformedEdgeOf(DegenerateRangeEdge());
   const struct
   {
     const char* what;
@@ -623,7 +631,7 @@ TEST(RZQMoEdgeEvaluationTest, AnEdgeWithoutCurveFailsEverywhere)
   builder.MakeEdge(bare);
   builder.Add(bare, BRepBuilderAPI_MakeVertex(gp_Pnt(0, 0, 5)).Vertex().Oriented(TopAbs_FORWARD));
   builder.Add(bare, BRepBuilderAPI_MakeVertex(gp_Pnt(1, 0, 5)).Vertex().Oriented(TopAbs_REVERSED));
-  VGTEdge* pole = f.EdgeOf(bare);
+  VGTEdge* pole = f.MalformedEdgeOf(bare);
   ASSERT_EQ(pole->GetCurve(), nullptr);
 
   VGTListValVGTMathPoint points;
