@@ -238,22 +238,26 @@ TEST_F(RZQMoEdgeConvexityTest, TheStoreMatchesTheModelerOverEveryEdge)
 
 // The store outlives factories: the edges of a factory made after another
 // one closed answer their own codes, never a code stored for an edge of the
-// closed factory (whose address a new edge might otherwise take).
+// closed factory, whose address a new edge would otherwise be free to take
+// (the allocator hands freed blocks out again; over a few rounds some
+// addresses come back).
 TEST_F(RZQMoEdgeConvexityTest, EdgesOfALaterFactoryAnswerTheirOwnCodes)
 {
-  for (int round = 0; round < 3; ++round)
+  for (int round = 0; round < 20; ++round)
   {
     {
       RZQTestFactory factory;
-      VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
-      for (VGTEdge* edge : EdgesOf(box))
-        ASSERT_EQ(RZQMoEdge::GetConvexityWithCache(config, edge, box), 1);
+      VGTBody* plate = VGTMakeBodyFromShape(factory, RZQTestPlateWithBoss());
+      std::map<int, int> counts;
+      for (VGTEdge* edge : EdgesOf(plate))
+        ++counts[RZQMoEdge::GetConvexityWithCache(config, edge, plate)];
+      ASSERT_EQ(counts, (std::map<int, int>{{1, 13}, {-1, 1}, {0, 1}}));
     }
     RZQTestFactory factory;
-    VGTBody* plate = VGTMakeBodyFromShape(factory, RZQTestPlateWithBoss());
+    VGTBody* box = VGTMakeBodyFromShape(factory, RoundedBox());
     std::map<int, int> counts;
-    for (VGTEdge* edge : EdgesOf(plate))
-      ++counts[RZQMoEdge::GetConvexityWithCache(config, edge, plate)];
-    EXPECT_EQ(counts, (std::map<int, int>{{1, 13}, {-1, 1}, {0, 1}}));
+    for (VGTEdge* edge : EdgesOf(box))
+      ++counts[RZQMoEdge::GetConvexityWithCache(config, edge, box)];
+    ASSERT_EQ(counts, (std::map<int, int>{{1, 16}, {0, 8}})) << "round " << round;
   }
 }

@@ -1,11 +1,14 @@
 #ifndef RZQMoEdge_H
 #define RZQMoEdge_H
 
+#include "VGTCrvParam.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTEdge.h"
+#include "VGTMathVector.h"
 
 class VGTBody;
 class VGTEdge;
+class VGTFace;
 class VGTSoftwareConfiguration;
 
 // Utilities of the library on the modeler's edges.
@@ -45,6 +48,33 @@ public:
   // the code) of a stored one. A call with a null configuration, edge or
   // body empties the store and answers -5. One modelling thread only.
   static int GetConvexityWithCache(VGTSoftwareConfiguration* config, VGTEdge* edge, VGTBody* body);
+  // ---- Edge continuity and the faces at an edge
+  // The continuity order of two edges at their common ends, for the start
+  // (`startOrder`) and the end (`endOrder`) of the first edge: -1 where it
+  // meets no end of the second, else RZQMoCurve::IsGn of the two curves
+  // there (0 a corner, 1 tangent, 2 curvature-continuous), under the first
+  // edge's factory's angular resolution, with its model size as the scale
+  // beyond which a radius counts as flat. Ends meet when they are the same
+  // vertex (`byVertex`), else when their points lie closer than the
+  // factory's resolution. `sameEdge` tells whether the edges are one (both
+  // orders then stay -1); it is left untouched for a null edge. A vertex
+  // without a point or an edge without a curve leaves both orders -1.
+  static void GetContinuity(VGTEdge* edge1, VGTEdge* edge2, int& startOrder, int& endOrder, bool& sameEdge,
+                            bool byVertex);
+  // The outward normals of the edge's two faces in the body at the point of
+  // the edge's curve at `parameter` (not made unit): normals[0] for `face`
+  // when it is one of the two, else for the edge's first face, normals[1]
+  // for the other. 0 unless the body holds the edge with exactly two faces
+  // and the edge has a curve.
+  static unsigned char GetFaceOutwardNormals(VGTEdge* edge, const VGTCrvParam& parameter, VGTBody* body,
+                                             VGTMathVector normals[2], VGTFace* face, bool firstOnly);
+  // The unit bisector of the two outward normals and the angle between the
+  // faces: pi minus the angle between the normals (pi where the faces go on
+  // smoothly, pi/2 for perpendicular faces, convex or concave alike).
+  static unsigned char GetOutwardBisectingNormal(VGTEdge* edge, const VGTCrvParam& parameter, VGTBody* body,
+                                                 VGTMathVector& bisector, VGTMathVector normals[2], double& angle,
+                                                 VGTFace* face);
+  static unsigned char GetAngle(VGTEdge* edge, const VGTCrvParam& parameter, VGTBody* body, double& angle);
 };
 
 #endif
