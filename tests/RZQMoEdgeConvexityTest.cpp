@@ -5,10 +5,11 @@
 #include <map>
 #include <vector>
 
-#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <gp_Pnt.hxx>
 
 #include "RZQMoEdge.h"
@@ -23,40 +24,11 @@
 
 namespace
 {
-// The 10 x 20 x 30 box with its four vertical edges (along z) rounded at
-// radius 2 by OCCT: 16 sharp edges on the top and bottom, 8 tangent lines
-// where the rounds meet the sides.
-TopoDS_Shape RoundedBox()
-{
-  const TopoDS_Shape box = RZQTestBox();
-  BRepFilletAPI_MakeFillet fillet(box);
-  TopTools_IndexedMapOfShape edges;
-  TopExp::MapShapes(box, TopAbs_EDGE, edges);
-  for (int i = 1; i <= edges.Extent(); ++i)
-  {
-    const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
-    const gp_Pnt a = BRep_Tool::Pnt(TopExp::FirstVertex(edge));
-    const gp_Pnt b = BRep_Tool::Pnt(TopExp::LastVertex(edge));
-    if (std::abs(a.X() - b.X()) < 1e-9 && std::abs(a.Y() - b.Y()) < 1e-9)
-      fillet.Add(2.0, edge);
-  }
-  fillet.Build();
-  return fillet.Shape();
-}
-
-std::vector<VGTEdge*> EdgesOf(const VGTBody* body)
-{
-  std::vector<VGTEdge*> edges;
-  for (VGTCell* cell : RZQTestCellsOf(body, 1))
-    edges.push_back(static_cast<VGTEdge*>(cell));
-  return edges;
-}
-
 // How many edges of the body have each code.
 std::map<int, int> CodeCounts(VGTBody* body, VGTSoftwareConfiguration* config)
 {
   std::map<int, int> counts;
-  for (VGTEdge* edge : EdgesOf(body))
+  for (VGTEdge* edge : RZQTestEdgesOf(body))
     ++counts[RZQMoEdge::GetConvexity(edge, body, config)];
   return counts;
 }
@@ -92,7 +64,7 @@ TEST_F(RZQMoEdgeConvexityTest, CodesOfEveryEdgeOfRealSolids)
     std::map<int, int> counts;
   } cases[] = {
     {"box", RZQTestBox, {{1, 12}}},
-    {"rounded box", RoundedBox, {{1, 16}, {0, 8}}},
+    {"rounded box", RZQTestRoundedBox, {{1, 16}, {0, 8}}},
     // The plate's 12 edges and the hole's two rims convex, its seam smooth.
     {"plate with hole", RZQTestPlateWithHole, {{1, 14}, {0, 1}}},
     // The plate's 12 edges and the boss's top rim convex, its base circle
@@ -114,7 +86,7 @@ TEST_F(RZQMoEdgeConvexityTest, TheCirclesOfAHoleAndOfABoss)
     RZQTestFactory factory;
     VGTBody* plate = VGTMakeBodyFromShape(factory, RZQTestPlateWithHole());
     int rims = 0;
-    for (VGTEdge* edge : EdgesOf(plate))
+    for (VGTEdge* edge : RZQTestEdgesOf(plate))
     {
       if (!IsClosed(edge))
         continue;
@@ -126,7 +98,7 @@ TEST_F(RZQMoEdgeConvexityTest, TheCirclesOfAHoleAndOfABoss)
   RZQTestFactory factory;
   VGTBody* plate = VGTMakeBodyFromShape(factory, RZQTestPlateWithBoss());
   int circles = 0;
-  for (VGTEdge* edge : EdgesOf(plate))
+  for (VGTEdge* edge : RZQTestEdgesOf(plate))
   {
     if (!IsClosed(edge))
       continue;
@@ -142,9 +114,9 @@ TEST_F(RZQMoEdgeConvexityTest, TheCirclesOfAHoleAndOfABoss)
 TEST_F(RZQMoEdgeConvexityTest, TheSmoothFlagFollowsTheModeler)
 {
   RZQTestFactory factory;
-  VGTBody* body = VGTMakeBodyFromShape(factory, RoundedBox());
+  VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestRoundedBox());
   int flagged = 0;
-  for (VGTEdge* edge : EdgesOf(body))
+  for (VGTEdge* edge : RZQTestEdgesOf(body))
   {
     bool smooth = true;
     const int code = RZQMoEdge::GetConvexity(edge, body, config, &smooth);
@@ -155,7 +127,7 @@ TEST_F(RZQMoEdgeConvexityTest, TheSmoothFlagFollowsTheModeler)
 
   // A failure leaves the flag false.
   bool smooth = true;
-  EXPECT_EQ(RZQMoEdge::GetConvexity(EdgesOf(body)[0], nullptr, config, &smooth), -5);
+  EXPECT_EQ(RZQMoEdge::GetConvexity(RZQTestEdgesOf(body)[0], nullptr, config, &smooth), -5);
   EXPECT_FALSE(smooth);
 }
 
@@ -167,8 +139,8 @@ TEST_F(RZQMoEdgeConvexityTest, EdgesWithoutTwoFacesAndBadInput)
   VGTBody* wire = VGTMakeBodyFromShape(factory, RZQTestSquareWire());
   VGTBody* sheet = RZQMoFace::MakeSheet(static_cast<VGTFace*>(RZQTestCellsOf(box, 2)[0]));
   ASSERT_NE(sheet, nullptr);
-  VGTEdge* boxEdge = EdgesOf(box)[0];
-  VGTEdge* sheetEdge = EdgesOf(sheet)[0];
+  VGTEdge* boxEdge = RZQTestEdgesOf(box)[0];
+  VGTEdge* sheetEdge = RZQTestEdgesOf(sheet)[0];
 
   const struct
   {
@@ -179,7 +151,7 @@ TEST_F(RZQMoEdgeConvexityTest, EdgesWithoutTwoFacesAndBadInput)
     int code;
   } cases[] = {
     {"an edge of a one-face sheet", sheetEdge, sheet, config, -2},
-    {"an edge of a wire body", EdgesOf(wire)[0], wire, config, -4},
+    {"an edge of a wire body", RZQTestEdgesOf(wire)[0], wire, config, -4},
     {"an edge of another body", boxEdge, cylinder, config, -5},
     {"no edge", nullptr, box, config, -5},
     {"no body", boxEdge, nullptr, config, -5},
@@ -203,7 +175,7 @@ TEST_F(RZQMoEdgeConvexityTest, TheStoreAnswersTheFirstCodeOfAnEdgeUntilEmptied)
   VGTBody* sheet = RZQMoFace::MakeSheet(face);
   ASSERT_NE(sheet, nullptr);
   // An edge of the face: convex in the box, laminar in the sheet.
-  VGTEdge* edge = EdgesOf(sheet)[0];
+  VGTEdge* edge = RZQTestEdgesOf(sheet)[0];
   ASSERT_EQ(RZQMoEdge::GetConvexity(edge, box, config), 1);
   ASSERT_EQ(RZQMoEdge::GetConvexity(edge, sheet, config), -2);
 
@@ -221,7 +193,7 @@ TEST_F(RZQMoEdgeConvexityTest, NoAnswerIsNotStored)
   RZQTestFactory factory;
   VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
   VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
-  VGTEdge* edge = EdgesOf(box)[0];
+  VGTEdge* edge = RZQTestEdgesOf(box)[0];
   EXPECT_EQ(RZQMoEdge::GetConvexityWithCache(config, edge, cylinder), -5);
   EXPECT_EQ(RZQMoEdge::GetConvexityWithCache(config, edge, box), 1);
   EXPECT_EQ(RZQMoEdge::GetConvexityWithCache(config, edge, cylinder), 1);
@@ -232,7 +204,7 @@ TEST_F(RZQMoEdgeConvexityTest, TheStoreMatchesTheModelerOverEveryEdge)
   RZQTestFactory factory;
   VGTBody* body = VGTMakeBodyFromShape(factory, RZQTestPlateWithBoss());
   for (int pass = 0; pass < 2; ++pass)
-    for (VGTEdge* edge : EdgesOf(body))
+    for (VGTEdge* edge : RZQTestEdgesOf(body))
       EXPECT_EQ(RZQMoEdge::GetConvexityWithCache(config, edge, body), RZQMoEdge::GetConvexity(edge, body, config));
 }
 
@@ -249,14 +221,14 @@ TEST_F(RZQMoEdgeConvexityTest, EdgesOfALaterFactoryAnswerTheirOwnCodes)
       RZQTestFactory factory;
       VGTBody* plate = VGTMakeBodyFromShape(factory, RZQTestPlateWithBoss());
       std::map<int, int> counts;
-      for (VGTEdge* edge : EdgesOf(plate))
+      for (VGTEdge* edge : RZQTestEdgesOf(plate))
         ++counts[RZQMoEdge::GetConvexityWithCache(config, edge, plate)];
       ASSERT_EQ(counts, (std::map<int, int>{{1, 13}, {-1, 1}, {0, 1}}));
     }
     RZQTestFactory factory;
-    VGTBody* box = VGTMakeBodyFromShape(factory, RoundedBox());
+    VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestRoundedBox());
     std::map<int, int> counts;
-    for (VGTEdge* edge : EdgesOf(box))
+    for (VGTEdge* edge : RZQTestEdgesOf(box))
       ++counts[RZQMoEdge::GetConvexityWithCache(config, edge, box)];
     ASSERT_EQ(counts, (std::map<int, int>{{1, 16}, {0, 8}})) << "round " << round;
   }
