@@ -184,8 +184,6 @@ TEST_F(RZQMoBodyBooleanTest, TheTrackerIsFilledByAResultAndKeptByAnEmptyOne)
 TEST_F(RZQMoBodyBooleanTest, BadInputGivesNullAndLeavesTheFactoryAsItWas)
 {
   VGTBody* open = factory->CreateBody(0, "open");  // never completed: not valid
-  RZQTestFactory other;
-  VGTBody* elsewhere = VGTMakeBodyFromShape(other, RZQTestCuboid(5, 5, 5, 15, 15, 15));
   const int bodies = Bodies();
   const struct
   {
@@ -200,7 +198,6 @@ TEST_F(RZQMoBodyBooleanTest, BadInputGivesNullAndLeavesTheFactoryAsItWas)
     {"invalid body", &context, cube, open, 1},
     {"null context", nullptr, cube, moved, 1},
     {"unknown type", &context, cube, moved, 4},
-    {"modeler error: body of another factory", &context, cube, elsewhere, 1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(nullptr, RZQMoBody::Boolean(c.context, c.first, c.second, static_cast<VGTDynBooleanType>(c.type)))

@@ -74,6 +74,11 @@ TEST(RZQMoCurveProjectionTest, TheSegmentKeepsTheNearestFootWithinItsLimits)
     {"9 999 units off", {4, 9999, 0}, {}, true, false, true, true, {4, 0, 0}, 4.0},
     {"on the segment", {7, 0, 0}, {}, true, false, true, true, {7, 0, 0}, 7.0},
     {"beyond its end", {15, 3, 0}, {}, true, false, false, false, {}, 0.0},
+    // A foot on the border of the limits is one; the nearest end that the
+    // point is not square to is none (as on surfaces).
+    {"square to its end", {10, 3, 0}, {}, true, false, true, true, {10, 0, 0}, 10.0},
+    {"square to its start", {0, -3, 2}, {}, true, false, true, true, {0, 0, 0}, 0.0},
+    {"square to the start of given limits", {5, 3, 0}, {}, false, true, true, true, {5, 0, 0}, 5.0},
     {"beyond its end, on the whole line", {15, 3, 0}, {}, false, false, true, true, {15, 0, 0}, 15.0},
     {"beyond its end, in given limits", {15, 3, 0}, {}, false, true, true, true, {15, 0, 0}, 15.0},
     {"before given limits", {4, 3, 0}, {}, false, true, false, false, {}, 0.0},

@@ -12,6 +12,7 @@
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <gp_Ax1.hxx>
@@ -123,6 +124,44 @@ TEST(RZQMoSurfaceQueriesTest, TheParameterOfAPointByInversionOrByProjection)
     // The value form: the same parameter, whatever the diagnostic.
     if (!c.limited)
       ExpectSameParam(RZQMoSurface::GetParameter(surface, f.config, c.point), param, 0.0);
+  }
+}
+
+TEST(RZQMoSurfaceQueriesTest, AProjectionAnswersFeetOnlyAndAFootOnTheBorderOfItsLimits)
+{
+  // The cylinder of radius 5 about z as a line revolved, v along z, searched
+  // in v in [20, 30] only: the point (10, 0, 0) is square to the surface
+  // below the limits, and the border's nearest point (5, 0, 20) is no foot.
+  Fixture f;
+  const VGTSurface* surface = VGTMakeSurfaceFromGeom(
+    f.factory, new Geom_SurfaceOfRevolution(new Geom_Line(gp_Pnt(5, 0, 0), gp_Dir(0, 0, 1)),
+                                            gp_Ax1(gp_Pnt(), gp_Dir(0, 0, 1))));
+  ASSERT_NE(nullptr, surface);
+  VGTSurLimits limits;
+  surface->GetMaxLimits(limits);
+  double u1, v1, u2, v2;
+  limits.GetExtremities(u1, v1, u2, v2);
+  limits.SetExtremities(u1, 20.0, u2, 30.0);
+  const struct
+  {
+    const char* what;
+    VGTMathPoint point;
+    VGTSurface::VGTSolutionDiagnostic diagnostic;
+    VGTMathPoint at;
+  } cases[] = {
+    {"below the limits", {10, 0, 0}, VGTSurface::NoSolution, {}},
+    // Each with the far foot across the axis; the nearer is the current.
+    {"square to the border", {10, 0, 20}, VGTSurface::SeveralSolutions, {5, 0, 20}},
+    {"on the border", {5, 0, 30}, VGTSurface::SeveralSolutions, {5, 0, 30}},
+    {"inside the limits", {0, 10, 25}, VGTSurface::SeveralSolutions, {0, 5, 25}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    VGTSurParam param = sUntouched;
+    EXPECT_EQ(RZQMoSurface::GetParameter(surface, c.point, f.config, param, &limits), c.diagnostic);
+    if (c.diagnostic != VGTSurface::NoSolution)
+      RZQExpectNear(surface->EvalPoint(param), c.at, 1e-7);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <GProp_GProps.hxx>
+#include <ShapeFix_ShapeTolerance.hxx>
 
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
@@ -27,6 +28,7 @@
 #include "VGTTopData.h"
 #include "VGTYDNDynBoolean.h"
 #include "VGTYDNJournalList.h"
+#include "YDNTkCompatCtx.h"
 
 namespace
 {
@@ -260,6 +262,35 @@ TEST_F(DynBooleanTest, ARunOnABodyOfAnotherFactoryOrARemovedBodyFailsAndLeavesNo
   EXPECT_EQ("VGTOperatorError", RZQTestModelerErrorKind([&] { boolean->Run(); }));
   boolean->Release();
   EXPECT_EQ(bodies - 1, RZQTestCountOf(factory, VGTBodyType));
+  EXPECT_EQ(0, journal->GetNumberOfReports());
+}
+
+TEST_F(DynBooleanTest, AResultThatOCCTReportsBrokenFailsTheRunWithOCCTsWarnings)
+{
+  // A 10-cube whose tolerances are 0.0005 under a slab whose bottom lies
+  // 0.00075 below the cube's top: OCCT warns of edges without a valid range
+  // and of faces left out of the solids it builds.
+  TopoDS_Shape wide = RZQTestCuboid(0, 0, 0, 10, 10, 10);
+  ShapeFix_ShapeTolerance().SetTolerance(wide, 0.0005);
+  VGTBody* cube = VGTMakeBodyFromShape(factory, wide);
+  VGTBody* slab = VGTMakeBodyFromShape(factory, RZQTestCuboid(-1, -1, 10 - 0.00075, 11, 11, 15));
+  const int bodies = RZQTestCountOf(factory, VGTBodyType);
+  VGTYDNDynBoolean* boolean = VGTYDNCreateDynBoolean(factory, &withJournal, VGTDynUnion, cube, slab);
+  ASSERT_NE(nullptr, boolean);
+  std::string message;
+  const bool ran = YDNTkCompatCtx::Run([&] { boolean->Run(); },
+                                       [&](VGTXHContextCxx& caught) {
+                                         message = caught.GetMessage().CastToCharPtr();
+                                         caught.Flush();
+                                       });
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(nullptr, boolean->GetResult(1));
+  boolean->Release();
+  EXPECT_NE(std::string::npos, message.find("BOPAlgo_AlertBadPositioning")) << message;
+  EXPECT_NE(std::string::npos, message.find("BOPAlgo_AlertSolidBuilderUnusedFaces")) << message;
+  // Each warning is named once.
+  EXPECT_EQ(message.find("BOPAlgo_AlertBadPositioning"), message.rfind("BOPAlgo_AlertBadPositioning")) << message;
+  EXPECT_EQ(bodies, RZQTestCountOf(factory, VGTBodyType));
   EXPECT_EQ(0, journal->GetNumberOfReports());
 }
 

@@ -73,17 +73,22 @@ public:
 
   // ---- booleans and copies
 
-  // The boolean of two bodies of one factory under the operator context:
-  // 1 union, 2 intersection, 3 removal of the second body from the first.
+  // The boolean of two bodies under the operator context: 1 union,
+  // 2 intersection, 3 removal of the second body from the first. A second
+  // body of another factory is cloned into the first body's factory for
+  // the run, and the clone removed after it.
   // Answers a new body in the first body's factory, which the caller owns:
   // when the modeler hands one of the inputs back (a body cut by one that
   // it does not meet), a copy of it (CopyBody) is answered instead, never
   // the input. The modeler writes the operation's journal into the
   // context's journal, if any. When a tracker is given and the context has
   // a journal and there is a result, the tracker is cleared and filled from
-  // that journal; otherwise it keeps what it held.
+  // the items this boolean wrote alone (a clone's cells named as the
+  // caller's); otherwise it keeps what it held.
   // Null for a null or invalid body, a null context, a type the modeler does
-  // not know, or a modeler error (caught and dropped).
+  // not know, or a modeler error (caught; its message, or the operator that
+  // could not be made, goes to the debug output as one line naming
+  // RZQMoBody::Boolean).
   static VGTBody* Boolean(VGTTopData* context, VGTBody* first, VGTBody* second, VGTDynBooleanType type,
                           RZQMoBooleanTracker* tracker = nullptr);
 
@@ -184,6 +189,10 @@ public:
   static int GetLaminarEdges(VGTBody* body, VGTListPtrVGTCell& edges);
 
   // ---- chains of booleans
+  // A later body of another factory than the first is cloned into the
+  // first's factory for its step, and the clone removed after it. A failed
+  // step writes its message to the debug output, one line naming the
+  // operation.
 
   // The chain of booleans over a list: the first body with the second, that
   // result with the third, and so on, each step with the same type. Each

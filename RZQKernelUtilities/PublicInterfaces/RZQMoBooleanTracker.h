@@ -17,8 +17,9 @@ class VGTUnicodeString;
 // journal of that boolean: for an input face, edge or vertex, which result
 // cells it became; for a result cell, which input cells it came from.
 //
-// RZQMoBody::Boolean runs it after the modeler's boolean, with the journal
-// of the operator context, the two operands and the result. Modification
+// RZQMoBody::Boolean runs it after the modeler's boolean, with a journal of
+// the items that boolean wrote into the operator context's journal (and no
+// other operation's), the two operands and the result. Modification
 // (23), subdivision (24) and absorption (25) items fill its maps; creation,
 // deletion and keep items record nothing (a kept cell is its own image: see
 // AddUnchangedToModify).

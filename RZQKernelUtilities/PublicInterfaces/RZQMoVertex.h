@@ -4,6 +4,7 @@
 #include "VGTListPtrVGTEdge.h"
 #include "VGTListPtrVGTFace.h"
 #include "VGTListPtrVGTVertex.h"
+#include "VGTMathPoint.h"
 
 class VGTBody;
 class VGTSoftwareConfiguration;
@@ -17,7 +18,8 @@ public:
   // (RZQMoYDNContainer::Save): 1 when the file was written, 0 otherwise.
   static int Save(VGTListPtrVGTVertex& objects, const char* path);
   static int Save(VGTVertex* object, const char* path);
-  // ---- Vertex queries
+
+  // ---- Vertex queries: edges, faces, type and location
   // The edges at the vertex in the body. `edges` is emptied; with `ordered`
   // the edges come so that each edge and the next lie on a common face,
   // from the body's first edge at the vertex on; where the walk around the
@@ -37,6 +39,12 @@ public:
   // Whether the two vertices lie closer than the model resolution; a
   // vertex without a point counts as lying at the origin. False for null.
   static bool IsSameLocation(VGTVertex* first, VGTVertex* second);
+
+  // ---- Vertex queries.
+
+  // The point of the vertex: true with `point` written; false, point
+  // untouched, for a null or removed vertex and one without a point.
+  static bool GetPoint(VGTVertex* vertex, VGTMathPoint& point);
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "RZQMoCSStrokeUtilities.h"
 #include "RZQMoDefaultConfigHolder.h"
+#include "RZQMoDump.h"
 #include "RZQMoGeometryUtilities.h"
 #include "VGTSoftwareConfiguration.h"
 
@@ -19,5 +20,9 @@ int main()
   const bool tolerances =
     RZQMoCSStrokeUtilities::FitTolerance2D() == 0.25f && RZQMoCSStrokeUtilities::mShortSegment == 0.75;
   std::printf("stroke tolerances %s\n", tolerances ? "shared" : "not shared");
+  // The debug dumps are exported free functions: a null address writes the
+  // null texts to the debug output (standard error), a null journal nothing.
+  RZQMoDump(0);
+  RZQMoJournalDump(0);
   return configuration && field == VGTUnicodeString("Face") && tolerances ? 0 : 1;
 }

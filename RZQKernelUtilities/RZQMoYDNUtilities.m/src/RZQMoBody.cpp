@@ -203,19 +203,30 @@ VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTBody* first, VGTBody* second
 {
   if (!RZQMoOperatorProtocol::AreValid({first, second}) || !context)
     return nullptr;
+  VGTGeoFactory* factory = RZQMoOperatorProtocol::FactoryOf(first);
+  // A second body of another factory runs as its clone in the first's.
+  const RZQMoOperatorProtocol::Input operand(second, factory);
+  const RZQMoOperatorProtocol::JournalMark mark(context);
   VGTBody* result = nullptr;
   RZQMoOperatorProtocol::Run(
-    [&] { return VGTYDNCreateDynBoolean(RZQMoOperatorProtocol::FactoryOf(first), context, type, first, second); },
+    [&] { return VGTYDNCreateDynBoolean(factory, context, type, first, operand.Get()); },
     [&](VGTYDNDynBoolean& boolean) {
       boolean.Run();
       result = boolean.GetResult(1);
       // The caller owns the result and may remove it: an input handed back
       // is replaced by a copy.
-      if (result && (result == first || result == second))
+      if (result && (result == first || result == operand.Get()))
         result = CopyBody(result);
-    });
+    },
+    false, __FILE__, __LINE__, "RZQMoBody::Boolean");
   if (tracker)
-    tracker->Run(context->GetJournal(), first, second, result);
+  {
+    // The tracker reads this boolean's items alone, in the caller's cells.
+    VGTYDNJournalList* items = mark.Items({&operand});
+    tracker->Run(items, first, second, result);
+    if (items)
+      items->Release();
+  }
   return result;
 }
 
@@ -519,18 +530,24 @@ namespace
 // One boolean of the chains: the operator of `current` and `operand`; an
 // operator that cannot be made raises VGTResourceError 0x20001, caught with
 // the modeler's errors. False when the step failed; `result` is then null.
-bool ChainStep(VGTTopData* context, VGTDynBooleanType type, VGTBody* current, VGTBody* operand, VGTBody*& result)
+bool ChainStep(VGTTopData* context, VGTDynBooleanType type, VGTBody* current, VGTBody* operand, VGTBody*& result,
+               const char* operation)
 {
   result = nullptr;
+  // An operand of another factory runs as its clone in the current body's;
+  // a result that is the clone itself is copied before the clone goes.
+  const RZQMoOperatorProtocol::Input input(operand, RZQMoOperatorProtocol::FactoryOf(current));
   const RZQMoOperatorProtocol::Outcome outcome = RZQMoOperatorProtocol::Run(
     [&] {
-      return VGTYDNCreateDynBoolean(RZQMoOperatorProtocol::FactoryOf(current), context, type, current, operand);
+      return VGTYDNCreateDynBoolean(RZQMoOperatorProtocol::FactoryOf(current), context, type, current, input.Get());
     },
     [&](VGTYDNDynBoolean& boolean) {
       boolean.Run();
       result = boolean.GetResult(1);
+      if (result && result == input.Get() && input.Get() != operand)
+        result = RZQMoBody::CopyBody(result);
     },
-    true, __FILE__, __LINE__);
+    true, __FILE__, __LINE__, operation);
   if (outcome == RZQMoOperatorProtocol::Ran)
     return true;
   result = nullptr;
@@ -543,7 +560,8 @@ bool ChainStep(VGTTopData* context, VGTDynBooleanType type, VGTBody* current, VG
 // chain with null and removes what the chain had made. When the modeler
 // hands back one of the caller's bodies as the last result, a copy of it
 // is answered: the caller owns the result.
-VGTBody* RunChain(VGTTopData* context, VGTDynBooleanType type, VGTBody* start, const std::vector<VGTBody*>& operands)
+VGTBody* RunChain(VGTTopData* context, VGTDynBooleanType type, VGTBody* start, const std::vector<VGTBody*>& operands,
+                  const char* operation)
 {
   auto isCallers = [&](VGTBody* body) {
     return body == start || std::find(operands.begin(), operands.end(), body) != operands.end();
@@ -558,7 +576,7 @@ VGTBody* RunChain(VGTTopData* context, VGTDynBooleanType type, VGTBody* start, c
   for (VGTBody* operand : operands)
   {
     VGTBody* result = nullptr;
-    if (!ChainStep(context, type, current, operand, result))
+    if (!ChainStep(context, type, current, operand, result, operation))
     {
       dropMade();
       return nullptr;
@@ -583,7 +601,7 @@ VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTDynBooleanType type, VGTList
   std::vector<VGTBody*> operands;
   for (int i = 2; i <= bodies.Size(); ++i)
     operands.push_back(bodies[i]);
-  return RunChain(context, type, bodies[1], operands);
+  return RunChain(context, type, bodies[1], operands, "RZQMoBody::Boolean of a list");
 }
 
 VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTDynBooleanType type, VGTBody* body, VGTListPtrVGTBody& tools)
@@ -595,7 +613,7 @@ VGTBody* RZQMoBody::Boolean(VGTTopData* context, VGTDynBooleanType type, VGTBody
   for (int i = 1; i <= tools.Size(); ++i)
     if (RZQMoOperatorProtocol::AreValid({tools[i]}))
       operands.push_back(tools[i]);
-  return RunChain(context, type, body, operands);
+  return RunChain(context, type, body, operands, "RZQMoBody::Boolean of tools on a body");
 }
 
 VGTBody_var RZQMoBody::BooleanMerge(VGTListPtrVGTBody& bodies, VGTTopData* context, VGTListPtrVGTBody& merged)
@@ -606,7 +624,7 @@ VGTBody_var RZQMoBody::BooleanMerge(VGTListPtrVGTBody& bodies, VGTTopData* conte
   for (int i = 2; i <= bodies.Size(); ++i)
   {
     VGTBody* result = nullptr;
-    if (!ChainStep(context, VGTDynUnion, accumulated, bodies[i], result) || !result)
+    if (!ChainStep(context, VGTDynUnion, accumulated, bodies[i], result, "RZQMoBody::BooleanMerge") || !result)
       continue;
     merged.Append(accumulated);
     merged.Append(bodies[i]);

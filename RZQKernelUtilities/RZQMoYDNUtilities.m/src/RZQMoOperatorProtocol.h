@@ -19,17 +19,27 @@
 // the operation goes on with what it had (a result not taken stays null).
 // The operator is released on every path. An error raised while the caught
 // one is handled reaches the caller; errors that are not the modeler's pass
-// untouched (the operator is released all the same).
+// untouched (the operator is released all the same). Given the name of the
+// operation, Run writes a caught message, or the operator that could not be
+// made, to the debug output: one line naming the operation.
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "RZQMoBody.h"
+#include "RZQUtOutputDebugString.h"
 #include "VGTBody.h"
 #include "VGTGeoFactory.h"
 #include "VGTResourceError.h"
 #include "VGTTopData.h"
+#include "RZQMoGeometryUtilities.h"
+#include "VGTCell.h"
+#include "VGTListPtrVGTCell.h"
+#include "VGTListPtrVGTIYDNObject.h"
+#include "VGTYDNJournalItem.h"
 #include "VGTYDNJournalList.h"
 #include "YDNTkCompatCtx.h"
 
@@ -105,28 +115,145 @@ public:
   // one reference, or null), hands it to `use`, and releases it. A null
   // operator gives NotMade, or, with `raiseWhenNotMade`, a VGTResourceError
   // 0x20001 (at file and line) raised and caught inside the context, which
-  // gives Failed.
+  // gives Failed. With an `operation` name, a caught message and an
+  // operator not made are written to the debug output (Report).
   template <class Create, class Use>
   static Outcome Run(Create&& create, Use&& use, bool raiseWhenNotMade = false, const char* file = __FILE__,
-                     int line = __LINE__)
+                     int line = __LINE__, const char* operation = nullptr)
   {
     bool made = false;
-    const bool ran = YDNTkCompatCtx::Run([&] {
-      auto* created = std::forward<Create>(create)();
-      std::unique_ptr<std::remove_pointer_t<decltype(created)>, Releaser> held(created);
-      if (!held)
-      {
-        if (raiseWhenNotMade)
-          VGTError::Throw(new VGTResourceError(VGTResourceError::OperatorNotCreated, file, line));
-        return;
-      }
-      made = true;
-      std::forward<Use>(use)(*held);
-    });
+    const bool ran = YDNTkCompatCtx::Run(
+      [&] {
+        auto* created = std::forward<Create>(create)();
+        std::unique_ptr<std::remove_pointer_t<decltype(created)>, Releaser> held(created);
+        if (!held)
+        {
+          if (raiseWhenNotMade)
+            VGTError::Throw(new VGTResourceError(VGTResourceError::OperatorNotCreated, file, line));
+          return;
+        }
+        made = true;
+        std::forward<Use>(use)(*held);
+      },
+      [&](VGTXHContextCxx& caught) {
+        const VGTUnicodeString message = caught.GetMessage();
+        caught.Flush();
+        Report(operation, message.CastToCharPtr());
+      });
     if (!ran)
       return Failed;
+    if (!made)
+      Report(operation, "the modeler's operator could not be made");
     return made ? Ran : NotMade;
   }
+
+  // Writes "<operation>: <what>" as one line to the debug output; nothing
+  // without an operation name.
+  static void Report(const char* operation, const char* what)
+  {
+    if (!operation)
+      return;
+    std::string line = std::string(operation) + ": " + (what && *what ? what : "a modeler error");
+    for (char& c : line)
+      if (c == '\n' || c == '\r')
+        c = ' ';
+    line += '\n';
+    RZQUtOutputDebugString(line.c_str());
+  }
+
+  // An input of another factory than the operation's: cloned into the
+  // operation's factory for the run (RZQMoBody::Clone), and the clone
+  // removed when this ends. An input of the operation's factory, or one
+  // whose clone fails, is used as it is (the modeler then refuses it).
+  class Input
+  {
+  public:
+    Input(VGTBody* body, VGTGeoFactory* factory) : m_body(body)
+    {
+      if (!body || !factory || FactoryOf(body) == factory)
+        return;
+      VGTListPtrVGTIYDNObject cells;
+      for (int dimension = 0; dimension <= 3; ++dimension)
+      {
+        VGTListPtrVGTCell some;
+        body->GetAllCells(some, dimension);
+        for (VGTCell* cell : some)
+          cells.Append(cell);
+      }
+      VGTListPtrVGTIYDNObject images;
+      m_clone = RZQMoBody::Clone(body, factory, nullptr, cells, images);
+      for (int i = 1; m_clone && i <= cells.Size() && i <= images.Size(); ++i)
+        if (images[i])
+          m_originals[images[i]] = cells[i];
+    }
+    ~Input()
+    {
+      if (!m_clone)
+        return;
+      VGTListPtrVGTBody clones;
+      clones.Append(m_clone);
+      RZQMoGeometryUtilities::RemoveBodies(clones);
+    }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // The body the operator runs on: the clone, else the caller's body.
+    VGTBody* Get() const { return m_clone ? m_clone : m_body; }
+    // The caller's cell for a cell of the clone; null for any other object.
+    VGTIYDNObject* OriginalOf(VGTIYDNObject* object) const
+    {
+      const auto found = m_originals.find(object);
+      return found == m_originals.end() ? nullptr : found->second;
+    }
+
+  private:
+    VGTBody* m_body;
+    VGTBody* m_clone = nullptr;
+    std::unordered_map<VGTIYDNObject*, VGTIYDNObject*> m_originals;
+  };
+
+  // The items that one operation appends to a context's journal, for the
+  // tracker of that operation alone: the journal's length is marked before
+  // the operation runs, and Items() gives a new journal (one use, the
+  // caller's) holding copies of the active items appended since, with their
+  // first objects that are cells of a cloned input renamed to the caller's
+  // cells. The context's journal keeps its items. Null without journal.
+  class JournalMark
+  {
+  public:
+    explicit JournalMark(VGTTopData* context)
+      : m_journal(context ? context->GetJournal() : nullptr), m_from(m_journal ? m_journal->GetNumberOfReports() : 0)
+    {
+    }
+
+    VGTYDNJournalList* Items(std::initializer_list<const Input*> inputs) const
+    {
+      if (!m_journal)
+        return nullptr;
+      auto* items = new VGTYDNJournalList(m_journal->GetSoftwareConfiguration());
+      for (int i = m_from + 1; i <= m_journal->GetNumberOfReports(); ++i)
+      {
+        VGTYDNJournalItem* item = m_journal->GetReport(i)->CastToReportItem();
+        if (!item || !item->IsActive())
+          continue;
+        VGTListPtrVGTGeometry firsts;
+        for (VGTGeometry* first : item->GetFirstObjs())
+        {
+          VGTGeometry* named = first;
+          for (const Input* input : inputs)
+            if (VGTIYDNObject* original = input->OriginalOf(first))
+              named = static_cast<VGTGeometry*>(original);
+          firsts.Append(named);
+        }
+        items->Report(item->GetType(), firsts, item->GetLastObjs(), item->GetAssociatedInfo());
+      }
+      return items;
+    }
+
+  private:
+    VGTYDNJournalList* m_journal;
+    int m_from;
+  };
 
 private:
   struct Releaser

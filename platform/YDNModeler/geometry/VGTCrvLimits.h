@@ -33,6 +33,13 @@ public:
     high = m_high;
   }
   void SetLow(const VGTCrvParam& low) { m_low = low; }
+  // Whether the parameter lies in the range, its two ends included
+  // (low <= w <= high; a range kept unordered contains nothing but its ends
+  // when they are equal).
+  bool IsContaining(const VGTCrvParam& param) const
+  {
+    return m_low.GetParam() <= param.GetParam() && param.GetParam() <= m_high.GetParam();
+  }
   void SetHigh(const VGTCrvParam& high) { m_high = high; }
 
 private:

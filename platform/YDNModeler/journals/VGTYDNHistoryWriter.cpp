@@ -102,7 +102,7 @@ public:
         journal->Report(VGTYDNJournal::Keep, ListOf(input.cell), ListOf(input.cell));
       else if (input.images.size() >= 2)
         journal->Report(VGTYDNJournal::Subdivision, ListOf(input.cell), ListOf(input.images));
-      else if (input.images.size() == 1 && m_parents[input.images.front()].size() == 1)
+      else if (input.images.size() == 1 && OtherParents(input.images.front()).size() == 1)
         journal->Report(VGTYDNJournal::Modification, ListOf(input.cell), ListOf(input.images));
       else if (input.images.empty())
         journal->ReportDeletion(input.cell);
@@ -128,9 +128,9 @@ public:
           journal->Report(VGTYDNJournal::Creation, ListOf(sources), ListOf(cell));
           ++written;
         }
-        else if (parents->second.size() >= 2)
+        else if (const std::vector<VGTCell*> others = OtherParents(cell); others.size() >= 2)
         {
-          journal->Report(VGTYDNJournal::Absorption, ListOf(parents->second), ListOf(cell));
+          journal->Report(VGTYDNJournal::Absorption, ListOf(others), ListOf(cell));
           ++written;
         }
       }
@@ -147,6 +147,22 @@ public:
   }
 
 private:
+  // The parents of the result cell other than itself. A kept cell is its
+  // own parent; when other input cells became it too (the inner box of an
+  // intersection, which the outer box's volume becomes), its keep item says
+  // it stays and the others are told by a modification or an absorption of
+  // theirs alone: no item but a keep names its own last object among its
+  // first objects.
+  std::vector<VGTCell*> OtherParents(VGTCell* cell) const
+  {
+    std::vector<VGTCell*> others;
+    if (const auto parents = m_parents.find(cell); parents != m_parents.end())
+      for (VGTCell* parent : parents->second)
+        if (parent != cell)
+          others.push_back(parent);
+    return others;
+  }
+
   void ReadInput(VGTCell* cell, int dimension)
   {
     InputCell input{cell, m_result && m_result->Contains(cell), {}};

@@ -26,7 +26,8 @@ public:
   // created). For an input cell S with its images M(S) (the cells of the
   // result that OCCT reports as modified from S, S itself excepted) and a
   // result cell T with its parents P(T) (the input cells whose images hold
-  // T, and T itself when T is an input cell):
+  // T; a kept T is not counted among its own parents, so that no item but
+  // a keep names its own last object among its first objects):
   //   - S in the result:                 keep (27), S -> S, and nothing more
   //                                      about S;
   //   - T with two or more parents:      absorption (25), P(T) -> T;

@@ -12,6 +12,7 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 
 #include "VGTMathConstants.h"
 #include "VGTOCCTConvert.hxx"
@@ -86,6 +87,14 @@ bool VGTHQWCurveAffineSupport::GetLine(VGTMathLine& line) const
   return true;
 }
 
+bool VGTHQWCurveAffineSupport::GetPlane(VGTMathPlane& plane) const
+{
+  if (m_dimension != 2)
+    return false;
+  plane = m_plane;
+  return true;
+}
+
 void VGTHQWCurveAffineSupport::DoRun()
 {
   VGTGeoFactory* factory = GetFactory();
@@ -110,7 +119,10 @@ void VGTHQWCurveAffineSupport::DoRun()
     m_line = VGTMathLine(VGTFromOCCT(line.Location()), VGTFromOCCT(line.Direction()));
   }
   else if (equation.IsPlanar())
+  {
     m_dimension = 2;
+    m_plane = VGTPlaneOf(equation.Plane().Position());
+  }
   else
     m_dimension = 3;
 }

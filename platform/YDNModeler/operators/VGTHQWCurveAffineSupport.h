@@ -5,6 +5,7 @@
 
 #include "VGTCurve.h"
 #include "VGTMathLine.h"
+#include "VGTMathPlane.h"
 #include "VGTSkillValue.h"
 #include "VGTYDNOperator.h"
 
@@ -19,7 +20,7 @@ class VGTSoftwareConfiguration;
 // exactly when they are collinear); any other curve by points sampled over
 // its limits.
 //
-//   op->Run();  op->GetDimension();  op->GetLine(line);
+//   op->Run();  op->GetDimension();  op->GetLine(line);  op->GetPlane(plane);
 class VGTHQWCurveAffineSupport : public VGTYDNOperator
 {
 public:
@@ -29,6 +30,10 @@ public:
   // The line of a support of dimension 1 (through the curves' points, along
   // them): true with the line written; false, line untouched, otherwise.
   bool GetLine(VGTMathLine& line) const;
+  // The plane of a support of dimension 2 (OCCT's mean plane of the
+  // curves' points): true with the plane written; false, plane untouched,
+  // otherwise.
+  bool GetPlane(VGTMathPlane& plane) const;
 
 private:
   friend VGTHQWCurveAffineSupport* VGTHQWCreateCurveAffineSupport(VGTGeoFactory*, VGTSoftwareConfiguration*,
@@ -41,6 +46,7 @@ private:
   std::vector<VGTCurve_var> m_curves;
   int m_dimension = -1;
   VGTMathLine m_line;
+  VGTMathPlane m_plane;
 };
 
 // The affine support of the `count` curves of the array, in `factory` under

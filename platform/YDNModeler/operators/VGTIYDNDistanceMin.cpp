@@ -6,6 +6,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRep_Tool.hxx>
+#include <ElCLib.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 
@@ -15,12 +16,27 @@
 
 namespace
 {
-// The edge on a live curve between its current limits.
-TopoDS_Edge EdgeOf(const VGTCurve* curve)
+// The edge on a live curve between its current limits, or between the
+// limits given.
+TopoDS_Edge EdgeOf(const VGTCurve* curve, const VGTCrvLimits* limits = nullptr)
 {
   const auto& impl = static_cast<const VGTCurveImpl&>(*VGTGeometryAccess::Impl(curve));
-  BRepBuilderAPI_MakeEdge edge(impl.curve, impl.limits.GetLow().GetParam(), impl.limits.GetHigh().GetParam());
+  const VGTCrvLimits& range = limits ? *limits : impl.limits;
+  BRepBuilderAPI_MakeEdge edge(impl.curve, range.GetLow().GetParam(), range.GetHigh().GetParam());
   return edge.IsDone() ? edge.Edge() : TopoDS_Edge();
+}
+
+// The parameter of a periodic curve brought, when it lies outside the
+// curve's current limits, into the period nearest to them: the one centred
+// on their middle. OCCT answers in the period of the searched range.
+double NearestPeriod(const VGTCurve* curve, double param)
+{
+  const auto& impl = static_cast<const VGTCurveImpl&>(*VGTGeometryAccess::Impl(curve));
+  const double low = impl.limits.GetLow().GetParam(), high = impl.limits.GetHigh().GetParam();
+  if (!impl.curve->IsPeriodic() || (low <= param && param <= high))
+    return param;
+  const double period = impl.curve->Period(), middle = 0.5 * (low + high);
+  return ElCLib::InPeriod(param, middle - 0.5 * period, middle + 0.5 * period);
 }
 
 // The parameter on the edge of the first closest point on shape `side` (1
@@ -104,17 +120,30 @@ void VGTIYDNDistanceMinPtCrv::GetParam(VGTCrvParam& param)
   param.SetParam(m_param);
 }
 
+void VGTIYDNDistanceMinPtCrv::GetPoint(VGTMathPoint& point)
+{
+  EnsureRun();
+  point = m_foot;
+}
+
+void VGTIYDNDistanceMinPtCrv::SetLimits(const VGTCrvLimits& limits)
+{
+  m_limited = true;
+  m_limits = VGTCrvLimits(limits.GetLow(), limits.GetHigh(), 1);
+}
+
 void VGTIYDNDistanceMinPtCrv::DoRun()
 {
   if (!VGTIsAliveIn(m_curve, GetFactory()))
     Fail("its curve is removed");
-  const TopoDS_Edge edge = EdgeOf(m_curve);
+  const TopoDS_Edge edge = EdgeOf(m_curve, m_limited ? &m_limits : nullptr);
   if (edge.IsNull())
     Fail("the limits of the curve make no edge");
   BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(VGTToOCCT(m_point)).Vertex(), edge);
   if (!distance.IsDone() || distance.NbSolution() == 0)
     Fail("OCCT found no closest point");
-  m_param = ParamOnEdge(distance, 2, edge);
+  m_param = NearestPeriod(m_curve, ParamOnEdge(distance, 2, edge));
+  m_foot = VGTFromOCCT(distance.PointOnShape2(1));
   SetDistance(distance.Value());
 }
 

@@ -23,13 +23,22 @@ struct Foot
   double distance;
 };
 
-// The orthogonal feet of the point on the curve in [u1, u2].
-std::vector<Foot> NormalFeet(const gp_Pnt& point, const Handle(Geom_Curve)& curve, double u1, double u2)
+// The orthogonal feet of the point on the curve in [u1, u2]: the rule of
+// the surface projection (VGTIsProjectionFoot), which OCCT's extrema on a
+// curve already keep (they answer no end that is not a foot).
+std::vector<Foot> NormalFeet(const gp_Pnt& point, const Handle(Geom_Curve)& curve, double u1, double u2,
+                             double resolution)
 {
   std::vector<Foot> feet;
   GeomAPI_ProjectPointOnCurve projection(point, curve, u1, u2);
   for (int i = 1; i <= projection.NbPoints(); ++i)
-    feet.push_back({projection.Parameter(i), projection.Point(i), projection.Distance(i)});
+  {
+    gp_Pnt on;
+    gp_Vec tangent;
+    curve->D1(projection.Parameter(i), on, tangent);
+    if (VGTIsProjectionFoot(gp_Vec(on, point), {tangent}, resolution))
+      feet.push_back({projection.Parameter(i), projection.Point(i), projection.Distance(i)});
+  }
   return feet;
 }
 
@@ -134,7 +143,7 @@ void VGTIYDNProjectionPtCrv::DoRun()
   std::vector<Foot> feet =
     m_alongDirection
       ? FeetAlong(point, gp_Dir(VGTToOCCT(m_direction)), curve.curve, u1, u2, factory->GetResolution())
-      : NormalFeet(point, curve.curve, u1, u2);
+      : NormalFeet(point, curve.curve, u1, u2, factory->GetResolution());
   std::stable_sort(feet.begin(), feet.end(), [](const Foot& a, const Foot& b) { return a.distance < b.distance; });
   for (const Foot& foot : feet)
   {

@@ -16,9 +16,11 @@ namespace
 {
 using Solutions = std::vector<std::pair<VGTSurParam, double>>;
 
-// The orthogonal feet of the point on the surface in the box.
+// The orthogonal feet of the point on the surface in the box. OCCT's
+// extrema on a bounded surface also answer the nearest points of the box's
+// border, where the point is not square to the surface: they are left out.
 void NormalFeet(const gp_Pnt& point, const Handle(Geom_Surface)& surface, double u1, double v1, double u2, double v2,
-                Solutions& feet)
+                double resolution, Solutions& feet)
 {
   GeomAPI_ProjectPointOnSurf projection(point, surface, u1, u2, v1, v2);
   if (!projection.IsDone())
@@ -27,7 +29,11 @@ void NormalFeet(const gp_Pnt& point, const Handle(Geom_Surface)& surface, double
   {
     double u = 0.0, v = 0.0;
     projection.Parameters(i, u, v);
-    feet.emplace_back(VGTSurParam(u, v), projection.Distance(i));
+    gp_Pnt on;
+    gp_Vec du, dv;
+    surface->D1(u, v, on, du, dv);
+    if (VGTIsProjectionFoot(gp_Vec(on, point), {du, dv}, resolution))
+      feet.emplace_back(VGTSurParam(u, v), projection.Distance(i));
   }
 }
 
@@ -107,7 +113,7 @@ void VGTIYDNProjectionPtSur::DoRun()
     FeetAlong(point, gp_Dir(VGTToOCCT(m_direction)), surface.surface, u1, v1, u2, v2, factory->GetResolution(),
               m_solutions);
   else
-    NormalFeet(point, surface.surface, u1, v1, u2, v2, m_solutions);
+    NormalFeet(point, surface.surface, u1, v1, u2, v2, factory->GetResolution(), m_solutions);
   std::stable_sort(m_solutions.begin(), m_solutions.end(),
                    [](const auto& a, const auto& b) { return a.second < b.second; });
   m_current = 0;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <BOPAlgo_Alerts.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <Message_Report.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include "VGTOCCTBridge.h"
@@ -67,6 +69,47 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> MakeOperation(VGTDynBooleanType ty
 // 10 % faster at 140, 15 to 20 % at 460; slower or even for two boxes).
 constexpr std::size_t ParallelFromFaces = 100;
 
+// The names of OCCT's warnings of the run that mean a broken result, each
+// once, in the order OCCT gave them; empty when there is none:
+//   - a self-intersection acquired (parts of an input meet through others);
+//   - faces the solid builder left unused, edges the face builder left
+//     unused, shells that could not be split (the result misses them);
+//   - too small edges, and a positioning that makes edges without a valid
+//     range (edges without a range have no geometry to stand on);
+//   - a pair of shapes whose intersection failed, an edge whose curve on a
+//     face could not be built, a shape that could not be oriented.
+// The run goes on with the others: a self-interfering or an empty input
+// (they describe the inputs; the result is built right from them), an edge
+// too small to be split (it stays whole, within its tolerance), and the
+// warnings of operations that these booleans do not run (removal of
+// internal boundaries, periodic shapes, unsupported or unknown kinds).
+std::string BrokenResultWarnings(const BRepAlgoAPI_BooleanOperation& operation)
+{
+  static const Handle(Standard_Type) broken[] = {
+    STANDARD_TYPE(BOPAlgo_AlertAcquiredSelfIntersection), STANDARD_TYPE(BOPAlgo_AlertSolidBuilderUnusedFaces),
+    STANDARD_TYPE(BOPAlgo_AlertFaceBuilderUnusedEdges),    STANDARD_TYPE(BOPAlgo_AlertShellSplitterFailed),
+    STANDARD_TYPE(BOPAlgo_AlertTooSmallEdge),              STANDARD_TYPE(BOPAlgo_AlertBadPositioning),
+    STANDARD_TYPE(BOPAlgo_AlertIntersectionOfPairOfShapesFailed),
+    STANDARD_TYPE(BOPAlgo_AlertBuildingPCurveFailed),      STANDARD_TYPE(BOPAlgo_AlertUnableToOrientTheShape)};
+  std::string names;
+  const Handle(Message_Report)& report = operation.GetReport();
+  if (report.IsNull())
+    return names;
+  for (const Handle(Message_Alert)& alert : report->GetAlerts(Message_Warning))
+  {
+    bool isBroken = false;
+    for (const Handle(Standard_Type)& type : broken)
+      isBroken = isBroken || alert->IsInstance(type);
+    if (!isBroken)
+      continue;
+    const std::string name = alert->GetMessageKey();
+    if (names.find(name) != std::string::npos)
+      continue;
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  return names;
+}
+
 bool InFactory(VGTBody* body, const VGTGeoFactory* factory)
 {
   return VGTTopologyInternals::LiveImplOf<VGTBodyImpl>(body).factory == factory;
@@ -109,6 +152,12 @@ void VGTYDNDynBoolean::DoRun()
     operation->DumpErrors(report);
     const std::string text = report.str();
     Fail(("OCCT's boolean failed" + (text.empty() ? std::string() : ": " + text)).c_str());
+  }
+  if (operation->HasWarnings())
+  {
+    const std::string broken = BrokenResultWarnings(*operation);
+    if (!broken.empty())
+      Fail(("OCCT's boolean gave a broken result: " + broken).c_str());
   }
 
   const TopoDS_Shape shape = operation->Shape();

@@ -4,7 +4,10 @@
 // Platform-internal: what the operators on points, curves and surfaces
 // (projections, minimum distances) share.
 
+#include <cmath>
 #include <initializer_list>
+
+#include <gp_Vec.hxx>
 
 #include "VGTGeoFactory.h"
 #include "VGTGeometryImpl.hxx"
@@ -43,6 +46,26 @@ inline bool VGTNextSolution(int& current, int count)
   if (current < count)
     ++current;
   return current < count;
+}
+
+// Whether a point of a curve or a surface is a foot of the projection of a
+// point on it: the point lies within the resolution of it, or the vector to
+// the point leaves it square to each tangent (to within the resolution as a
+// length along the tangent). Both projections, on curves and on surfaces,
+// answer feet alone: a point on the border of the search limits that the
+// point is not square to is no solution, however near it is; a foot on the
+// border is one. A zero tangent (a pole) does not count.
+inline bool VGTIsProjectionFoot(const gp_Vec& toPoint, std::initializer_list<gp_Vec> tangents, double resolution)
+{
+  if (toPoint.SquareMagnitude() <= resolution * resolution)
+    return true;
+  for (const gp_Vec& tangent : tangents)
+  {
+    const double length = tangent.Magnitude();
+    if (length > 0.0 && std::abs(toPoint.Dot(tangent)) > resolution * length)
+      return false;
+  }
+  return true;
 }
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepLProp_CLProps.hxx>
 #include <BRep_Tool.hxx>
 #include <ChFi3d.hxx>
 #include <TopExp.hxx>
@@ -16,6 +18,7 @@
 #include "VGTEdgeCurve.h"
 #include "VGTFace.h"
 #include "VGTListPtrVGTFace.h"
+#include "VGTOCCTConvert.hxx"
 #include "VGTMetaClass.h"
 #include "VGTTopologyImpl.hxx"
 #include "VGTVertex.h"
@@ -102,6 +105,27 @@ void VGTEdge::GetVertices(VGTVertex*& start, VGTVertex*& end) const
   const VGTEdgeImpl& impl = Vertices(this);
   start = impl.start;
   end = impl.end;
+}
+
+bool VGTEdge::GetTangent(const VGTCrvParam& param, VGTMathVector& tangent, int) const
+{
+  if (!IsLive(this))
+    return false;
+  const TopoDS_Edge edge = TopoDS::Edge(EdgeImpl(this).shape.Oriented(TopAbs_FORWARD));
+  if (!BRep_Tool::IsGeometric(edge))
+    return false;
+  gp_Dir direction;
+  const bool found = VGTRunOCCT("edge tangent", [&] {
+    const BRepAdaptor_Curve curve(edge);
+    BRepLProp_CLProps properties(curve, param.GetParam(), 2, gp::Resolution());
+    if (!properties.IsTangentDefined())
+      return false;
+    properties.Tangent(direction);
+    return true;
+  });
+  if (found)
+    tangent = VGTFromOCCT(direction);
+  return found;
 }
 
 short VGTEdge::GetSide(const VGTFace* face) const

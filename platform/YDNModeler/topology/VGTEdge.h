@@ -3,6 +3,7 @@
 
 #include "VGTCell.h"
 #include "VGTCrvParam.h"
+#include "VGTMathVector.h"
 
 class VGTBody;
 class VGTEdgeCurve;
@@ -32,6 +33,14 @@ class VGTEdge : public VGTCell
   void GetLimits(VGTCrvParam& start, VGTCrvParam& end) const;
   // The start and end vertices (null where OCCT gives none).
   void GetVertices(VGTVertex*& start, VGTVertex*& end) const;
+
+  // The unit tangent of the edge at the curve parameter, along the edge:
+  // OCCT's tangent of the edge's 3-D curve there, taken from the higher
+  // derivatives where the first one vanishes. `option` is accepted for the
+  // modeler's form of the call (1). True with the tangent written; false,
+  // tangent untouched, for a removed edge, an edge without a 3-D curve and
+  // where OCCT finds no tangent.
+  bool GetTangent(const VGTCrvParam& param, VGTMathVector& tangent, int option = 1) const;
 
   // The edge's side in the face: its orientation in the face's loop, as
   // OCCT has it in the face taken FORWARD (1 or -1). An edge that bounds
