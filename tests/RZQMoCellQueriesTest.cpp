@@ -25,6 +25,7 @@
 #include "VGTHQWTopHiddenSeamCellQuery.h"
 #include "VGTOCCTBridge.h"
 #include "VGTSurface.h"
+#include "VGTVertex.h"
 
 namespace
 {
@@ -262,4 +263,68 @@ TEST_F(RZQMoCellQueriesTest, EdgesThatFacesShare)
   EXPECT_FALSE(RZQMoCell::GetFaceCommonEdges(first, empty, &common));
   EXPECT_FALSE(RZQMoCell::GetFaceCommonEdges(RZQTestCellsOf(box, 1)[0], around, &common));
   EXPECT_FALSE(RZQMoCell::GetFaceCommonEdges(nullptr, around, &common));
+}
+
+TEST_F(RZQMoCellQueriesTest, EdgesGroupByConnection)
+{
+  // Of the box's edges: e1, e2 meeting e1, e4 meeting e2 but not e1, and e3
+  // meeting none of them.
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  const std::vector<VGTEdge*> all = RZQTestEdgesOf(box);
+  const auto ends = [](VGTEdge* edge) {
+    VGTVertex* start = nullptr;
+    VGTVertex* end = nullptr;
+    edge->GetVertices(start, end);
+    return std::vector<VGTVertex*>{start, end};
+  };
+  const auto meet = [&](VGTEdge* a, VGTEdge* b) {
+    for (VGTVertex* v : ends(a))
+      for (VGTVertex* w : ends(b))
+        if (v == w)
+          return true;
+    return false;
+  };
+  VGTEdge* e1 = all[0];
+  VGTEdge *e2 = nullptr, *e3 = nullptr, *e4 = nullptr;
+  for (VGTEdge* e : all)
+    if (e != e1 && meet(e, e1) && !e2)
+      e2 = e;
+  for (VGTEdge* e : all)
+    if (e != e1 && e != e2 && meet(e, e2) && !meet(e, e1) && !e4)
+      e4 = e;
+  for (VGTEdge* e : all)
+    if (e != e1 && !meet(e, e1) && !meet(e, e2) && !meet(e, e4) && !e3)
+      e3 = e;
+  ASSERT_TRUE(e2 && e3 && e4);
+
+  for (bool byVertex : {true, false})
+  {
+    SCOPED_TRACE(byVertex ? "by vertex" : "by point");
+    VGTListPtrVGTCell cells;
+    for (VGTCell* cell : {static_cast<VGTCell*>(e1), static_cast<VGTCell*>(e2), static_cast<VGTCell*>(e3),
+                          static_cast<VGTCell*>(e4), static_cast<VGTCell*>(e2), RZQTestCellsOf(box, 2)[0]})
+      cells.Append(cell);
+    cells.Append(nullptr);
+    RZQUtMap<int, VGTListPtrVGTCell> groups;
+    ASSERT_TRUE(RZQMoCell::MakeConnectedEdges(cells, groups, byVertex));
+    VGTListPtrVGTCell* first = FindMapValue(0, groups);
+    VGTListPtrVGTCell* second = FindMapValue(2, groups);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->Size(), 3);
+    EXPECT_EQ((*first)[1], e1);
+    EXPECT_EQ((*first)[2], e2);
+    EXPECT_EQ((*first)[3], e4);
+    EXPECT_EQ(second->Size(), 1);
+    EXPECT_EQ((*second)[1], e3);
+    EXPECT_EQ(FindMapValue(1, groups), nullptr);
+    EXPECT_EQ(FindMapValue(3, groups), nullptr);
+  }
+
+  VGTListPtrVGTCell empty, facesOnly;
+  facesOnly.Append(RZQTestCellsOf(box, 2)[0]);
+  RZQUtMap<int, VGTListPtrVGTCell> groups;
+  EXPECT_FALSE(RZQMoCell::MakeConnectedEdges(empty, groups, true));
+  EXPECT_FALSE(RZQMoCell::MakeConnectedEdges(facesOnly, groups, true));
+  EXPECT_EQ(FindMapValue(0, groups), nullptr);
 }

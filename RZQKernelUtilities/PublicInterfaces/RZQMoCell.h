@@ -1,6 +1,7 @@
 #ifndef RZQMoCell_H
 #define RZQMoCell_H
 
+#include "RZQUtMap.h"
 #include "VGTCell.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTMathDirection.h"
@@ -50,6 +51,13 @@ public:
   // Whether the cell is a hidden seam of the body
   // (VGTHQWTopHiddenSeamCellQuery::IsHiddenSeamCell); false for null.
   static unsigned char IsSeam(VGTBody* body, VGTCell* cell);
+  // The edges of the list (made unique; other cells left out) in groups of
+  // edges connected end to end (RZQMoEdge::GetContinuity, at any order): a
+  // group's key is the position (from 0) of its first edge among them. The
+  // edges are appended, in the list's order, to their group's list in
+  // `groups`, which is not emptied first. False for a list without edges.
+  static unsigned char MakeConnectedEdges(VGTListPtrVGTCell& cells, RZQUtMap<int, VGTListPtrVGTCell>& groups,
+                                          bool byVertex);
 };
 
 #endif

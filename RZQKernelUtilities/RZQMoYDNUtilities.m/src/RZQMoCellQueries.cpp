@@ -4,6 +4,10 @@
 
 #include "RZQMoCell.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "RZQMoEdge.h"
 #include "RZQMoOperatorProtocol.h"
 #include "VGTBody.h"
 #include "VGTEdge.h"
@@ -195,4 +199,41 @@ unsigned char RZQMoCell::IsSeam(VGTBody* body, VGTCell* cell)
   if (!body || !cell)
     return 0;
   return VGTHQWTopHiddenSeamCellQuery::IsHiddenSeamCell(body, cell) ? 1 : 0;
+}
+
+unsigned char RZQMoCell::MakeConnectedEdges(VGTListPtrVGTCell& cells, RZQUtMap<int, VGTListPtrVGTCell>& groups,
+                                            bool byVertex)
+{
+  if (cells.Size() == 0)
+    return 0;
+  VGTListPtrVGTCell unique = cells;
+  unique.RemoveDuplicates();
+  std::vector<VGTEdge*> edges;
+  for (VGTCell* cell : unique)
+    if (cell && cell->IsATypeOf(VGTEdgeType))
+      edges.push_back(static_cast<VGTEdge*>(cell));
+  if (edges.empty())
+    return 0;
+  // Each edge starts in the group of its own position; two edges that meet
+  // at an end join their groups under the smaller number.
+  std::vector<int> group(edges.size());
+  for (std::size_t k = 0; k < edges.size(); ++k)
+    group[k] = static_cast<int>(k);
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    for (std::size_t j = i + 1; j < edges.size(); ++j)
+    {
+      int atStart = -1, atEnd = -1;
+      bool same = false;
+      RZQMoEdge::GetContinuity(edges[i], edges[j], atStart, atEnd, same, byVertex);
+      if (same || (atStart == -1 && atEnd == -1))
+        continue;
+      const int kept = std::min(group[i], group[j]);
+      const int replaced = std::max(group[i], group[j]);
+      for (int& g : group)
+        if (g == replaced)
+          g = kept;
+    }
+  for (std::size_t k = 0; k < edges.size(); ++k)
+    groups[group[k]].Append(edges[k]);
+  return 1;
 }
