@@ -227,6 +227,30 @@ public:
   // the list, a first edge without curve, and when the modeler fails.
   static unsigned char ArePlanar(VGTSoftwareConfiguration* config, const VGTListPtrVGTEdge& edges,
                                  VGTMathPlane* plane, VGTMathLine* line);
+
+  // The frame of a face along an edge.
+  //
+  // At the edge's mid parameter, or at the projection of `nearPoint` on
+  // the edge's curve within the edge's ends when one is given: the curve
+  // point, the face's outward normal there (RZQMoFace::FaceOutwardNormal,
+  // `resetLimits` passed on), the unit tangent of the edge, running
+  // clockwise about the face seen from outside, and side = tangent x
+  // normal, which lies in the face's tangent plane, square to the edge, and
+  // points into the face. 0; 1 when
+  // the near point could not be projected (the frame is then at the mid
+  // parameter); E_FAIL (0x80004005), outputs untouched, for a null input,
+  // an edge without curve or with an undetermined orientation or side, a
+  // face that bounds no shell of the body or has no surface.
+  static long EvalFaceAtEdgeMidPoint(VGTSoftwareConfiguration* config, VGTEdge* edge, VGTFace* face, VGTBody* body,
+                                     VGTMathPoint& point, VGTMathVector& normal, VGTMathVector& tangent,
+                                     VGTMathVector& side, VGTMathPoint* nearPoint, bool resetLimits);
+  // The frame above without the normal, the tangent turned so that
+  // ((-side) x reference) . tangent is not negative. False for a null face,
+  // edge or body, or a failed frame.
+  static unsigned char GetNormalVector(VGTSoftwareConfiguration* config, VGTEdge* edge, VGTBody* body,
+                                       VGTFace* face, const VGTMathVector& reference, VGTMathPoint& point,
+                                       VGTMathVector& tangent, VGTMathVector& side, VGTMathPoint* nearPoint,
+                                       bool resetLimits);
 };
 
 #endif

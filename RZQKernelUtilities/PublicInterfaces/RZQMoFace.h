@@ -2,9 +2,17 @@
 #define RZQMoFace_H
 
 #include "VGTListPtrVGTFace.h"
+#include "VGTMathDirection.h"
+#include "VGTMathPoint.h"
+#include "VGTMathVector.h"
+#include "VGTSurParam.h"
 
 class VGTBody;
 class VGTFace;
+class VGTShell;
+class VGTSoftwareConfiguration;
+class VGTSurface;
+class VGTTopology;
 
 // Utilities of the library on the modeler's faces.
 class RZQMoFace
@@ -23,6 +31,93 @@ public:
   // (a removed one). A modeler error on the way is dropped: the body made
   // so far is completed and returned (null when no body was made).
   static VGTBody* MakeSheet(VGTFace* face);
+
+  // Topology queries: the shell of a face, its outward normal, points on
+  // faces and the classification of a point against a face.
+  //
+  // The shell of the body that holds the face (the modeler's shell search),
+  // or null (also for a null body). `orientedWithShell`, when given, is true
+  // when the face's orientation in that shell is 1; `reversedInFirstDomain`,
+  // when given, is true when the body's first domain has orientation -1 and
+  // holds the face. Both start false.
+  static VGTShell* GetShell(VGTBody* body, VGTFace* face, bool* orientedWithShell, bool* reversedInFirstDomain);
+  // The first shell of the body that the face bounds (the bounded-cells
+  // walk of the face in the body); null unless the body holds the face.
+  static VGTShell* GetShell(VGTFace* face, VGTBody* body);
+  // The oriented-with-shell flag of GetShell, its reversed flag passed on,
+  // and the shell handed out when asked.
+  static bool IsOrientedWithShell(VGTBody* body, VGTFace* face, bool* reversedInFirstDomain = nullptr,
+                                  VGTShell** shell = nullptr);
+  // False for a null face or one whose orientation on its surface is -1.
+  static bool IsOrientedWithSurface(VGTFace* face);
+
+  // The outward normal of the face of the body at the surface parameter:
+  // the surface's normal vector (not unit), negated when the face's
+  // orientation in its shell equals its orientation relative to its
+  // surface, the other way round when the face lies in a reversed first
+  // domain. (0, 0, 1) when it cannot be computed.
+  static VGTMathVector FaceOutwardNormal(VGTBody* body, VGTFace* face, const VGTSurParam& parameter);
+  // The same at the nearest point of the face's surface (at its maximal
+  // limits) to `point`, which is overwritten with that nearest point; at
+  // the parameter (0, 0) when the search fails. A configuration of its own.
+  static VGTMathVector FaceOutwardNormal(VGTBody* body, VGTFace* face, VGTMathPoint* point);
+  // The same with the caller's configuration; `resetLimits` sets the
+  // surface to its maximal limits before the search (the surface keeps
+  // them). (0, 0, 1) without a configuration, a body or a face.
+  static VGTMathVector FaceOutwardNormal(VGTSoftwareConfiguration* config, VGTBody* body, VGTFace* face,
+                                         VGTMathPoint* point, bool resetLimits);
+  // The unit outward direction at (u, v) (both given) or at a parameter
+  // inside the face; the surface point there goes to `point` when given.
+  // Without a body the face counts as oriented with its shell. (1, 0, 0)
+  // for a null face, a cell that is no face, a face without surface or a
+  // zero normal.
+  static VGTMathDirection GetNormalOutward(VGTBody* body, VGTFace* face, double* u = nullptr, double* v = nullptr,
+                                           VGTMathPoint* point = nullptr);
+  // The outward normal vector at the parameter in the shell that the face
+  // bounds in the body (GetShell(face, body)). (0, 0, 0) without a face, its
+  // surface or a body; a soft assertion ("Input face does not belong to
+  // body.") and (0, 0, 0) when the body does not hold the face.
+  static VGTMathVector GetNormalOutward(VGTFace* face, const VGTSurParam& parameter, VGTBody* body);
+
+  // The surface parameter against the face (the modeler's position
+  // operator, with the tolerance as given, 0 included): -1 inside (`cell`
+  // the face, `uv` the parameter's (u, v)), 1 outside (`cell` null), 2 on
+  // the boundary (`cell` the first edge of the face, in its order, that
+  // holds the point, or its vertex, `uv` (t, 0) with t the edge curve
+  // parameter), 10 for bad input; any other position passes on with the
+  // outputs untouched. `cell` and `uv` may be null.
+  static short FacePointInside(VGTSoftwareConfiguration* config, VGTFace* face, const VGTSurParam& parameter,
+                               VGTTopology** cell, double* uv, double tolerance);
+  // The point against the face: its projection on the face's surface (the
+  // whole of it with `useMaximalLimits`) classified as above, and 1 when the
+  // point lies farther than the tolerance from that projection or outside
+  // the face's box grown by the tolerance. A tolerance of 0 stands for the
+  // factory's resolution. 10 for bad input.
+  static short FacePointInside(VGTSoftwareConfiguration* config, VGTFace* face, const VGTMathPoint& point,
+                               VGTTopology** cell, double* uv, double tolerance, bool useMaximalLimits);
+  // The point's projection on the nearest edge of the face (the first of
+  // equally near ones) within the edge's ends, `found` set; else the point
+  // itself with `found` false.
+  static VGTMathPoint FindEdgePoint(VGTSoftwareConfiguration* config, VGTFace* face, const VGTMathPoint& point,
+                                    bool* found);
+  // A point on the face: the surface point at a parameter inside the face,
+  // else the nearest point of its edges to it; the origin with `found` false
+  // for a cell that is no face or a face without factory.
+  static VGTMathPoint FindFacePoint(VGTSoftwareConfiguration* config, VGTFace* face, bool* found);
+  // The distance from the point to the face: to its surface when the foot
+  // lies inside the face, else to the nearest of its edges, with the
+  // surface parameter and the foot when asked. RZQUtTolerance::Infinity,
+  // outputs untouched, without a face or surface or when the surface
+  // distance is not below `limit`.
+  static double Distance(VGTSoftwareConfiguration* config, VGTFace* face, const VGTMathPoint& point,
+                         VGTSurParam* parameter, VGTMathPoint* nearest, double limit);
+  // The parameter of the nearest point of the surface to `point`, which is
+  // overwritten with that point; `distance` gets the distance (the model
+  // size when none is found) and `found` 1 (else 0). `resetLimits` sets the
+  // surface to its maximal limits first. A default parameter for bad input.
+  static VGTSurParam PointParameterOnSurface(VGTSoftwareConfiguration* config, VGTSurface* surface,
+                                             VGTMathPoint& point, double* distance, unsigned char* found,
+                                             bool resetLimits);
 };
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "RZQMoCurve.h"
 #include "RZQMoDefaultConfigHolder.h"
+#include "RZQMoEdge.h"
 #include "RZQMoJournalList.h"
 #include "RZQUtOutputDebugString.h"
 #include "RZQUtTolerance.h"
@@ -122,24 +123,18 @@ bool TrackingUuidText(VGTCell* cell, VGTString& text)
   return true;
 }
 
-// ---- What the dumps read of an edge. The edge's curve is read here
-// through the modeler directly, in place of the edge queries of the
-// library's edge evaluation.
+// ---- What the dumps read of an edge.
 
-// Whether the edge's curve is straight (RZQMoCurve::IsLinear with the
-// default configuration); false without a curve.
+// Whether the edge is straight (the edge query, default configuration).
 bool EdgeIsLinear(VGTEdge* edge)
 {
-  VGTEdgeCurve* curve = edge->GetCurve();
-  return curve && RZQMoCurve::IsLinear(RZQMoDefaultConfigHolder::GetDefaultConfig(), curve, nullptr) == 1;
+  return RZQMoEdge::IsLinear(RZQMoDefaultConfigHolder::GetDefaultConfig(), edge, nullptr) == 1;
 }
 
-// Whether the edge runs on a circle: its curve's reference curve is one.
+// Whether the edge is a circle or an arc of one (the edge query).
 bool EdgeIsCircular(VGTEdge* edge)
 {
-  VGTEdgeCurve* curve = edge->GetCurve();
-  VGTCurve* reference = curve ? curve->GetReferenceCurve() : nullptr;
-  return reference && reference->IsATypeOf(VGTCircleType);
+  return RZQMoEdge::IsCircular(VGTEdge_var(edge), nullptr);
 }
 
 // Whether the edge's curve is recognised as an ellipse or an arc of one.
@@ -150,18 +145,14 @@ bool EdgeIsElliptical(VGTEdge* edge)
                                                 nullptr, RZQUtTolerance().LengthTol()) == 1;
 }
 
-// The point of the edge at its mid parameter; the origin without a curve.
+// The point of the edge at its middle (the edge query with 0.5); the origin
+// when the edge has no point there.
 VGTMathPoint EdgeMidPoint(VGTEdge* edge)
 {
-  VGTEdgeCurve* curve = edge->GetCurve();
-  if (!curve)
+  VGTMathPoint point;
+  if (!RZQMoEdge::GetPoint(edge, 0.5, point))
     return VGTMathPoint();
-  VGTCrvParam start;
-  VGTCrvParam end;
-  edge->GetLimits(start, end);
-  VGTCrvParam mid;
-  mid.SetParam(0.5, start, end);
-  return curve->EvalPoint(mid);
+  return point;
 }
 
 // ---- The dumps of each kind.

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "RZQMoFace.h"
 #include "RZQMoTrackerCellMaps.h"
+#include "VGTBoundedCellsIterator.h"
 #include "VGTBody.h"
 #include "VGTEdge.h"
 #include "VGTFace.h"
@@ -28,27 +30,6 @@ namespace
 // the operator's cap numbers and the up-to faces alone.
 constexpr bool UseDirectionTopTest = false;
 
-// A point of the face and the face's unit outward normal in the body there:
-// the point of the middle of the face's parameter box, the surface normal
-// turned by the face's orientation in its shell (the material lies against
-// the outward normal). False when the face has no surface, no parameter box
-// or no shell in the body, or a zero normal there.
-bool FacePointAndOutwardNormal(VGTBody* body, VGTFace* face, VGTMathPoint& point, VGTMathVector& normal)
-{
-  short orientation = 0;
-  if (!body->GetFaceShell(face, &orientation) || orientation == 0)
-    return false;
-  VGTSurface* surface = face->GetSurface();
-  VGTSurLimits box;
-  if (!surface || !face->GetParamBox(box))
-    return false;
-  VGTSurParam middle;
-  box.GetMiddle(middle);
-  point = surface->EvalPoint(middle);
-  normal = surface->EvalNormal(middle) * double(orientation);
-  return normal.Normalize();
-}
-
 bool IsOfType(VGTGeometry* object, unsigned int type) { return object && object->IsATypeOf(type); }
 
 int InfoNumberOf(VGTYDNJournalItem* item)
@@ -57,15 +38,16 @@ int InfoNumberOf(VGTYDNJournalItem* item)
   return info ? info->GetNumber() : -1;
 }
 
-// The first edge, in the body's order, that the vertex bounds in the body;
-// null when none.
+// The first cell that the vertex bounds in the body (the bounded-cells
+// iterator, removed again), if it is an edge; null otherwise.
 VGTEdge* FirstBoundedEdge(VGTBody* body, VGTVertex* vertex)
 {
-  if (!body)
+  VGTBoundedCellsIterator* iterator = VGTCreateBoundedCellsIterator(body, vertex);
+  if (!iterator)
     return nullptr;
-  VGTListPtrVGTEdge edges;
-  body->GetVertexEdges(vertex, edges);
-  return edges.Size() > 0 ? edges[1] : nullptr;
+  VGTTopology* first = iterator->Next();
+  VGTRemove(iterator);
+  return IsOfType(first, VGTEdgeType) ? static_cast<VGTEdge*>(first) : nullptr;
 }
 
 void AppendUnder(RZQUtMap<VGTCell*, VGTListPtrVGTCell>& map, VGTCell* key, VGTCell* cell) { map[key].Append(cell); }
@@ -354,10 +336,14 @@ int RZQMoExtrudeTracker::IsTopFace(VGTSoftwareConfiguration* configuration, VGTB
 {
   if (!configuration || !body || !face || (!direction && !axis))
     return -1;
-  VGTMathPoint point;
-  VGTMathVector normal;
-  if (!FacePointAndOutwardNormal(body, face, point, normal))
+  // No shell of the face in the body: no outward side to compare.
+  if (!body->GetFaceShell(face, nullptr))
     return -1;
+  bool found = false;
+  const VGTMathPoint point = RZQMoFace::FindFacePoint(configuration, face, &found);
+  if (!found)
+    return -1;
+  const VGTMathVector normal = RZQMoFace::GetNormalOutward(body, face);
   if (axis)
   {
     VGTMathVector r = point - axis->Project(point);

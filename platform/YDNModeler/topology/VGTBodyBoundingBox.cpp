@@ -4,14 +4,11 @@
 #include "VGTBody.h"
 #include "VGTMathBox.h"
 #include "VGTOCCTBridge.h"
+#include "VGTShapeBoundingBox.hxx"
 
-// The modeler's box query answered by OCCT's tight box: AddOptimal walks the
-// exact geometry (not a triangulation) and leaves the shapes' tolerances
-// out, so that a box of side 1 answers a box of side 1.
-void VGTBody::GetBoundingBox(VGTMathBox& box) const
+void VGTShapeBoundingBox(const TopoDS_Shape& shape, VGTMathBox& box)
 {
   box.SetEmpty();
-  const TopoDS_Shape shape = VGTShapeOf(const_cast<VGTBody*>(this));
   if (shape.IsNull())
     return;
   Bnd_Box occtBox;
@@ -22,4 +19,10 @@ void VGTBody::GetBoundingBox(VGTMathBox& box) const
   occtBox.Get(xMin, yMin, zMin, xMax, yMax, zMax);
   box.SetLow(VGTMathPoint(xMin, yMin, zMin));
   box.SetHigh(VGTMathPoint(xMax, yMax, zMax));
+}
+
+// The modeler's box query answered by OCCT's tight box (VGTShapeBoundingBox).
+void VGTBody::GetBoundingBox(VGTMathBox& box) const
+{
+  VGTShapeBoundingBox(VGTShapeOf(const_cast<VGTBody*>(this)), box);
 }

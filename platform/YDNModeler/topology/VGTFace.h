@@ -6,6 +6,8 @@
 class VGTLoop;
 class VGTSurface;
 class VGTSurLimits;
+class VGTSurParam;
+class VGTMathBox;
 
 // {0BD0221E-D01F-4E64-AB4D-663AD4023760}
 extern const IID IID_VGTFace;
@@ -43,6 +45,15 @@ class VGTFace : public VGTCell
   // share, it is the face's own. False, and the box untouched, once the face
   // is removed; an OCCT failure raises a VGTGeometryError.
   bool GetParamBox(VGTSurLimits& box) const;
+
+  // Face queries of the topology queries.
+  // The smallest axis-aligned box of the face (its surface over the face's
+  // limits, OCCT's tight box); empty for a removed face.
+  void GetBoundingBox(VGTMathBox& box) const;
+  // A parameter that lies inside the face (OCCT's point-in-face search,
+  // BRepClass3d_SolidExplorer::FindAPointInTheFace); false, with `param`
+  // untouched, when none is found.
+  bool GetParamInFace(VGTSurParam& param) const;
 
   explicit VGTFace(VGTCellImpl* impl) : VGTCell(impl) {}
 
