@@ -7,6 +7,7 @@
 #include "RZQMoEdge.h"
 
 #include "RZQMoCurve.h"
+#include "RZQMoFace.h"
 #include "RZQMoOperatorProtocol.h"
 #include "VGTBody.h"
 #include "VGTEdge.h"
@@ -18,37 +19,9 @@
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
 #include "VGTPoint.h"
-#include "VGTSurParam.h"
-#include "VGTSurface.h"
+#include "VGTSoftwareConfiguration.h"
 #include "VGTVertex.h"
 #include "YDNTkCompatCtx.h"
-
-namespace
-{
-// The outward normal of the face of the body at the foot of the point on
-// the face's surface: the surface normal, turned to the side away from the
-// material (the face's orientation in its shell against its orientation on
-// the surface). (0, 0, 1) when the foot or the orientation is not found.
-VGTMathVector OutwardNormalAtPoint(VGTBody* body, VGTFace* face, const VGTMathPoint& point)
-{
-  VGTMathVector normal(0.0, 0.0, 1.0);
-  YDNTkCompatCtx::Run([&] {
-    short onSurface = 2;
-    VGTSurface* surface = face->GetSurface(&onSurface);
-    short inShell = 2;
-    if (!surface || !body->GetFaceShell(face, &inShell) || (inShell != 1 && inShell != -1) ||
-        (onSurface != 1 && onSurface != -1))
-      return;
-    VGTSurParam param;
-    if (surface->GetParam(point, param) == VGTSurface::NoSolution)
-      return;
-    const VGTMathVector found = surface->EvalNormal(param);
-    if (found.SquareNorm() > 0.0)
-      normal = inShell == onSurface ? -found : found;
-  });
-  return normal;
-}
-}  // namespace
 
 void RZQMoEdge::GetContinuity(VGTEdge* edge1, VGTEdge* edge2, int& startOrder, int& endOrder, bool& sameEdge,
                               bool byVertex)
@@ -141,9 +114,15 @@ unsigned char RZQMoEdge::GetFaceOutwardNormals(VGTEdge* edge, const VGTCrvParam&
   });
   if (!evaluated)
     return 0;
-  normals[0] = OutwardNormalAtPoint(body, first, point);
-  normals[1] = OutwardNormalAtPoint(body, second, point);
+  // The normals at the point of the edge, under a configuration of the
+  // function's own; both are computed, with or without `firstOnly`.
   (void)firstOnly;
+  VGTSoftwareConfiguration* config = VGTCreateSoftwareConfiguration();
+  VGTMathPoint onFirst = point;
+  VGTMathPoint onSecond = point;
+  normals[0] = RZQMoFace::FaceOutwardNormal(config, body, first, &onFirst, true);
+  normals[1] = RZQMoFace::FaceOutwardNormal(config, body, second, &onSecond, true);
+  config->Release();
   return 1;
 }
 
