@@ -19,6 +19,7 @@
 #include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
 #include "VGTBody.h"
+#include "VGTDomain.h"
 #include "VGTEdge.h"
 #include "VGTFace.h"
 #include "VGTGeometricType.h"
@@ -327,4 +328,21 @@ TEST_F(RZQMoCellQueriesTest, EdgesGroupByConnection)
   EXPECT_FALSE(RZQMoCell::MakeConnectedEdges(empty, groups, true));
   EXPECT_FALSE(RZQMoCell::MakeConnectedEdges(facesOnly, groups, true));
   EXPECT_EQ(FindMapValue(0, groups), nullptr);
+}
+
+TEST_F(RZQMoCellQueriesTest, TheTopDomainOfACell)
+{
+  VGTBody* box = VGTMakeBodyFromShape(factory, RZQTestBox());
+  VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
+  ASSERT_EQ(box->GetNbDomains(), 1);
+  VGTDomain* lump = box->GetDomain(1);
+  for (int dimension = 0; dimension <= 3; ++dimension)
+    for (VGTCell* cell : RZQTestCellsOf(box, dimension))
+    {
+      SCOPED_TRACE(dimension);
+      EXPECT_EQ(static_cast<VGTDomain*>(RZQMoCell::GetTopDomainContainingCell(box, cell)), lump);
+    }
+  EXPECT_FALSE(RZQMoCell::GetTopDomainContainingCell(box, RZQTestCellsOf(cylinder, 2)[0]));
+  EXPECT_FALSE(RZQMoCell::GetTopDomainContainingCell(nullptr, RZQTestCellsOf(box, 2)[0]));
+  EXPECT_FALSE(RZQMoCell::GetTopDomainContainingCell(box, nullptr));
 }

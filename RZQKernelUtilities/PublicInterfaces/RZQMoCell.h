@@ -2,7 +2,9 @@
 #define RZQMoCell_H
 
 #include "RZQUtMap.h"
+#include "VGTBody.h"
 #include "VGTCell.h"
+#include "VGTDomain.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTMathDirection.h"
 #include "VGTMathLine.h"
@@ -51,6 +53,10 @@ public:
   // Whether the cell is a hidden seam of the body
   // (VGTHQWTopHiddenSeamCellQuery::IsHiddenSeamCell); false for null.
   static unsigned char IsSeam(VGTBody* body, VGTCell* cell);
+  // The first domain of the body (in the body's order) one of whose cells
+  // is the cell or is bounded by it; a null handle for null handles and a
+  // cell of none of the body's domains.
+  static VGTDomain_var GetTopDomainContainingCell(VGTBody_var body, VGTCell_var cell);
   // The edges of the list (made unique; other cells left out) in groups of
   // edges connected end to end (RZQMoEdge::GetContinuity, at any order): a
   // group's key is the position (from 0) of its first edge among them. The

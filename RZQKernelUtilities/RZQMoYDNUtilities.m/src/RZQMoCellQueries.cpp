@@ -10,6 +10,7 @@
 #include "RZQMoEdge.h"
 #include "RZQMoOperatorProtocol.h"
 #include "VGTBody.h"
+#include "VGTDomain.h"
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
 #include "VGTFace.h"
@@ -236,4 +237,30 @@ unsigned char RZQMoCell::MakeConnectedEdges(VGTListPtrVGTCell& cells, RZQUtMap<i
   for (std::size_t k = 0; k < edges.size(); ++k)
     groups[group[k]].Append(edges[k]);
   return 1;
+}
+
+VGTDomain_var RZQMoCell::GetTopDomainContainingCell(VGTBody_var body, VGTCell_var cell)
+{
+  if (!body || !cell)
+    return VGTDomain_var();
+  const int dimension = cell->GetDimension();
+  for (int i = 1; i <= body->GetNbDomains(); ++i)
+  {
+    VGTDomain* domain = body->GetDomain(i);
+    if (!domain)
+      continue;
+    for (int j = 1; j <= domain->GetNbCells(); ++j)
+    {
+      VGTCell* top = domain->GetCell(j);
+      if (!top)
+        break;
+      // The cell itself or one of the cells that bound it, of the given
+      // cell's dimension.
+      VGTListPtrVGTCell below;
+      top->GetAllCells(below, dimension);
+      if (below.Locate(cell))
+        return VGTDomain_var(domain);
+    }
+  }
+  return VGTDomain_var();
 }
