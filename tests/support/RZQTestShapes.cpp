@@ -1,5 +1,6 @@
 #include "RZQTestShapes.h"
 
+#include <cmath>
 #include <set>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -7,14 +8,17 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 #include <gp_Ax2.hxx>
@@ -155,4 +159,22 @@ double RZQTestVolume(VGTGeometry* object)
 double RZQTestLength(VGTGeometry* object)
 {
   return RZQTestProperties(object, 1).Mass();
+}
+
+TopoDS_Shape RZQTestRoundedBox()
+{
+  const TopoDS_Shape box = RZQTestBox();
+  BRepFilletAPI_MakeFillet fillet(box);
+  TopTools_IndexedMapOfShape edges;
+  TopExp::MapShapes(box, TopAbs_EDGE, edges);
+  for (int i = 1; i <= edges.Extent(); ++i)
+  {
+    const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+    const gp_Pnt a = BRep_Tool::Pnt(TopExp::FirstVertex(edge));
+    const gp_Pnt b = BRep_Tool::Pnt(TopExp::LastVertex(edge));
+    if (std::abs(a.X() - b.X()) < 1e-9 && std::abs(a.Y() - b.Y()) < 1e-9)
+      fillet.Add(2.0, edge);
+  }
+  fillet.Build();
+  return fillet.Shape();
 }

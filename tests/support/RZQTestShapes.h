@@ -21,6 +21,10 @@ TopoDS_Shape RZQTestPlateWithBoss();
 TopoDS_Shape RZQTestPlateWithHole();
 // A cylinder of radius 5 and height 10 about z.
 TopoDS_Shape RZQTestCylinder();
+// RZQTestBox with its four edges along z rounded at radius 2 by OCCT: 16
+// sharp edges at the top and bottom, 8 tangent lines where the rounds meet
+// the sides.
+TopoDS_Shape RZQTestRoundedBox();
 // A sphere of radius 5 at the origin.
 TopoDS_Shape RZQTestSphere();
 // A closed square wire of side 10 in the plane z = 0, and an open one of

@@ -1,6 +1,7 @@
 #include "RZQTestTopology.h"
 
 #include "VGTBody.h"
+#include "VGTEdge.h"
 #include "VGTGeometricType.h"
 #include "VGTGeoFactory.h"
 #include "VGTMathPoint.h"
@@ -15,6 +16,14 @@ std::vector<VGTCell*> RZQTestCellsOf(const VGTBody* body, int dimension)
   for (int i = 1; i <= list.Size(); ++i)
     cells.push_back(list[i]);
   return cells;
+}
+
+std::vector<VGTEdge*> RZQTestEdgesOf(const VGTBody* body)
+{
+  std::vector<VGTEdge*> edges;
+  for (VGTCell* cell : RZQTestCellsOf(body, 1))
+    edges.push_back(static_cast<VGTEdge*>(cell));
+  return edges;
 }
 
 int RZQTestCountOf(VGTGeoFactory* factory, unsigned int type)

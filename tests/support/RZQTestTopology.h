@@ -8,12 +8,15 @@
 
 class VGTBody;
 class VGTCell;
+class VGTEdge;
 class VGTGeoFactory;
 class VGTMathPoint;
 class VGTVertex;
 
 // The body's cells of the dimension, in the body's order.
 std::vector<VGTCell*> RZQTestCellsOf(const VGTBody* body, int dimension);
+// The body's edges, in the body's order.
+std::vector<VGTEdge*> RZQTestEdgesOf(const VGTBody* body);
 // How many live objects of the kind the factory walks.
 int RZQTestCountOf(VGTGeoFactory* factory, unsigned int type);
 // How many live objects of every kind the factory holds, as one line

@@ -1,6 +1,11 @@
 #include "VGTHQWTopHiddenSeamCellQuery.h"
 
+#include "VGTBody.h"
+#include "VGTEdge.h"
 #include "VGTGeoFactoryImpl.hxx"
+#include "VGTGeometricType.h"
+#include "VGTGeometryImpl.hxx"
+#include "VGTListPtrVGTFace.h"
 
 bool VGTHQWTopHiddenSeamCellQuery::IsActive(VGTGeoFactory* factory)
 {
@@ -13,4 +18,16 @@ void VGTHQWTopHiddenSeamCellQuery::SetActive(VGTGeoFactory* factory)
 {
   if (factory && !factory->IsNull())
     VGTGeoFactoryAccess::Impl(factory)->hiddenSeamActive = true;
+}
+
+bool VGTHQWTopHiddenSeamCellQuery::IsHiddenSeamCell(VGTBody* body, VGTCell* cell)
+{
+  if (!body || !cell || !cell->IsATypeOf(VGTEdgeType) || !IsActive(VGTGeometryAccess::Factory(body)) ||
+      !body->Contains(cell))
+    return false;
+  VGTListPtrVGTFace faces;
+  body->GetEdgeFaces(static_cast<VGTEdge*>(cell), faces);
+  const int count = faces.Size();
+  faces.RemoveDuplicates();
+  return faces.Size() < count;
 }

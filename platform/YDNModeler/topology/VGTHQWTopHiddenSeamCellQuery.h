@@ -1,6 +1,8 @@
 #ifndef VGTHQWTopHiddenSeamCellQuery_H
 #define VGTHQWTopHiddenSeamCellQuery_H
 
+class VGTBody;
+class VGTCell;
 class VGTGeoFactory;
 
 // The hidden-seam switch of a factory: once set, the factory's seam edges
@@ -13,6 +15,12 @@ public:
   static bool IsActive(VGTGeoFactory* factory);
   // Turns the switch on; null and closed factories are ignored.
   static void SetActive(VGTGeoFactory* factory);
+
+  // Whether the cell is a hidden seam of the body: while the switch of the
+  // body's factory is on, an edge of the body that is a seam of one of the
+  // body's faces (it bounds that face twice). False for null, for a cell
+  // that is not one of the body's edges and while the switch is off.
+  static bool IsHiddenSeamCell(VGTBody* body, VGTCell* cell);
 };
 
 #endif
