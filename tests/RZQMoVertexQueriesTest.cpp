@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Tool.hxx>
@@ -20,7 +22,9 @@
 #include "VGTBody.h"
 #include "VGTEdge.h"
 #include "VGTFace.h"
+#include "VGTGeoFactory.h"
 #include "VGTOCCTBridge.h"
+#include "VGTPoint.h"
 #include "VGTVertex.h"
 
 namespace
@@ -227,4 +231,82 @@ TEST_F(RZQMoVertexQueriesTest, SameLocationIsStrictlyCloserThanTheResolution)
   EXPECT_FALSE(RZQMoVertex::IsSameLocation(corner, VerticesOf(box)[1] == corner ? VerticesOf(box)[0] : VerticesOf(box)[1]));
   EXPECT_FALSE(RZQMoVertex::IsSameLocation(corner, nullptr));
   EXPECT_FALSE(RZQMoVertex::IsSameLocation(nullptr, corner));
+}
+
+namespace
+{
+// A wire of straight segments through the points, in order.
+TopoDS_Shape Polyline(const std::vector<gp_Pnt>& points)
+{
+  BRepBuilderAPI_MakeWire wire;
+  for (std::size_t i = 1; i < points.size(); ++i)
+    wire.Add(BRepBuilderAPI_MakeEdge(points[i - 1], points[i]).Edge());
+  return wire.Wire();
+}
+
+VGTEdge* EdgeFrom(const VGTBody* body, const VGTMathPoint& start, const VGTMathPoint& end)
+{
+  for (VGTEdge* edge : RZQTestEdgesOf(body))
+  {
+    VGTVertex* ends[2] = {nullptr, nullptr};
+    edge->GetVertices(ends[0], ends[1]);
+    if (RZQTestPointOf(ends[0]).DistanceTo(start) < 1e-9 && RZQTestPointOf(ends[1]).DistanceTo(end) < 1e-9)
+      return edge;
+  }
+  return nullptr;
+}
+}  // namespace
+
+// Two edges in line meet smoothly at their shared vertex; a corner of a
+// polyline, or three edges of a box at one corner, do not.
+TEST_F(RZQMoVertexQueriesTest, SmoothVerticesAreWhereTwoListedEdgesGoOnInLine)
+{
+  VGTBody* line = VGTMakeBodyFromShape(factory, Polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {20, 10, 0}}));
+  VGTBody* box = VGTMakeBodyFromShape(factory, BRepPrimAPI_MakeBox(10, 10, 10).Shape());
+  VGTEdge* first = EdgeFrom(line, {0, 0, 0}, {10, 0, 0});
+  VGTEdge* second = EdgeFrom(line, {10, 0, 0}, {20, 0, 0});
+  VGTEdge* turn = EdgeFrom(line, {20, 0, 0}, {20, 10, 0});
+  ASSERT_TRUE(first && second && turn);
+
+  VGTListPtrVGTBody bodies;
+  bodies.Append(box);  // holds none of the wire's vertices: passed over
+  bodies.Append(line);
+  VGTListPtrVGTVertex smooth;
+  smooth.Append(RZQTestVertexAt(box, {0, 0, 0}));  // emptied first
+
+  VGTListPtrVGTEdge edges;
+  edges.Append(first);
+  edges.Append(nullptr);
+  edges.Append(second);
+  edges.Append(turn);
+  RZQMoVertex::GetSmoothVertices(edges, bodies, smooth);
+  ASSERT_EQ(smooth.Size(), 1);
+  EXPECT_EQ(smooth[1], RZQTestVertexAt(line, {10, 0, 0})) << "the corner at (20, 0, 0) is not smooth";
+
+  // Three edges of the box at its corner (0, 0, 0): the corner is shared by
+  // the listed edges, but three of them stand there.
+  VGTListPtrVGTEdge corner;
+  VGTVertex* origin = RZQTestVertexAt(box, {0, 0, 0});
+  for (VGTEdge* edge : RZQTestEdgesOf(box))
+  {
+    VGTVertex* ends[2] = {nullptr, nullptr};
+    edge->GetVertices(ends[0], ends[1]);
+    if (ends[0] == origin || ends[1] == origin)
+      corner.Append(edge);
+  }
+  ASSERT_EQ(corner.Size(), 3);
+  RZQMoVertex::GetSmoothVertices(corner, bodies, smooth);
+  EXPECT_EQ(smooth.Size(), 0);
+}
+
+TEST_F(RZQMoVertexQueriesTest, APointBodyHoldsOneVertexAtThePoint)
+{
+  VGTPoint* point = factory->CreatePoint(1, 2, 3);
+  VGTBody* body = RZQMoVertex::MakePointBody(factory, nullptr, point);
+  ASSERT_NE(body, nullptr);
+  const std::vector<VGTVertex*> vertices = VerticesOf(body);
+  ASSERT_EQ(vertices.size(), 1u);
+  EXPECT_LT(RZQTestPointOf(vertices[0]).DistanceTo(VGTMathPoint(1, 2, 3)), 1e-12);
+  EXPECT_EQ(RZQMoVertex::MakePointBody(nullptr, nullptr, point), nullptr);
+  EXPECT_EQ(RZQMoVertex::MakePointBody(factory, nullptr, nullptr), nullptr);
 }

@@ -1,13 +1,17 @@
 #ifndef RZQMoVertex_H
 #define RZQMoVertex_H
 
+#include "VGTListPtrVGTBody.h"
 #include "VGTListPtrVGTEdge.h"
 #include "VGTListPtrVGTFace.h"
 #include "VGTListPtrVGTVertex.h"
 #include "VGTMathPoint.h"
 
 class VGTBody;
+class VGTGeoFactory;
+class VGTPoint;
 class VGTSoftwareConfiguration;
+class VGTTopData;
 class VGTVertex;
 
 // Utilities of the library on the modeler's vertices.
@@ -39,6 +43,17 @@ public:
   // Whether the two vertices lie closer than the model resolution; a
   // vertex without a point counts as lying at the origin. False for null.
   static bool IsSameLocation(VGTVertex* first, VGTVertex* second);
+  // The vertices where exactly two of the listed edges meet and go on
+  // smoothly: `vertices` is emptied, then gets, in the order the edges meet
+  // them, each vertex that ends two listed edges, whose first body of
+  // `bodies` holding it has exactly two listed edges at it, and where the
+  // vertex's continuity of those two (0.5 degree) answers 2. Null entries
+  // are passed over.
+  static void GetSmoothVertices(VGTListPtrVGTEdge& edges, VGTListPtrVGTBody& bodies, VGTListPtrVGTVertex& vertices);
+  // A new body holding one vertex at the point, in the factory (the
+  // modeler's vertex body); the caller owns it. Null for a null or closed
+  // factory or a point that is null or not alive in it.
+  static VGTBody* MakePointBody(VGTGeoFactory* factory, VGTTopData* topData, VGTPoint* point);
 
   // ---- Vertex queries.
 

@@ -8,6 +8,7 @@
 #include "VGTBody.h"
 #include "VGTEdge.h"
 #include "VGTFace.h"
+#include "VGTIYDNDistanceMinBodyBody.h"
 #include "VGTListPtrVGTFace.h"
 #include "VGTMathPoint.h"
 #include "VGTPoint.h"
@@ -129,4 +130,59 @@ bool RZQMoVertex::IsSameLocation(VGTVertex* first, VGTVertex* second)
     if (VGTPoint* point = vertices[k]->GetPoint())
       points[k] = point->GetMathPoint();
   return points[0].SquareDistanceTo(points[1]) < RZQUtTolerance().ModelResolutionSq();
+}
+
+void RZQMoVertex::GetSmoothVertices(VGTListPtrVGTEdge& edges, VGTListPtrVGTBody& bodies, VGTListPtrVGTVertex& vertices)
+{
+  vertices.RemoveAll();
+  // The vertices met once so far, and those that two listed edges share.
+  VGTListPtrVGTVertex metOnce;
+  VGTListPtrVGTVertex shared;
+  for (int i = 1; i <= edges.Size(); ++i)
+  {
+    VGTEdge* edge = edges[i];
+    if (!edge)
+      continue;
+    VGTVertex* ends[2] = {nullptr, nullptr};
+    edge->GetVertices(ends[0], ends[1]);
+    for (VGTVertex* end : ends)
+    {
+      if (!end)
+        continue;
+      if (const int at = metOnce.Locate(end))
+      {
+        metOnce.RemovePosition(at);
+        shared.Append(end);
+      }
+      else
+        metOnce.Append(end);
+    }
+  }
+  // Half a degree: the angle within which two tangents count as continuous.
+  const double continuityAngle = 0.0087266463;
+  for (int i = 1; i <= shared.Size(); ++i)
+  {
+    VGTVertex* vertex = shared[i];
+    if (!vertex)
+      continue;
+    VGTBody* holder = nullptr;
+    for (int b = 1; b <= bodies.Size() && !holder; ++b)
+      if (bodies[b] && bodies[b]->Contains(vertex))
+        holder = bodies[b];
+    if (!holder)
+      continue;
+    VGTListPtrVGTEdge around;
+    GetEdges(vertex, holder, around, false);
+    VGTListPtrVGTEdge listed;
+    for (int e = 1; e <= around.Size(); ++e)
+      if (edges.Locate(around[e]))
+        listed.Append(around[e]);
+    if (listed.Size() == 2 && vertex->GetContinuity(listed[1], listed[2], continuityAngle) == 2)
+      vertices.Append(vertex);
+  }
+}
+
+VGTBody* RZQMoVertex::MakePointBody(VGTGeoFactory* factory, VGTTopData* topData, VGTPoint* point)
+{
+  return VGTHQWCreateVertex(factory, topData, point);
 }
