@@ -15,6 +15,7 @@
 #include "RZQTestProvenance.h"
 #include "RZQTestScratchDirectory.h"
 #include "RZQTestTopology.h"
+#include "RZQTestTrackerAnswers.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTGeometricType.h"
@@ -41,18 +42,8 @@ protected:
     plate = VGTMakeBodyFromShape(factory, RZQTestCuboid(-5, 4, -5, 15, 6, 15));
     a = RZQTestCellsOf(cube, 2);
   }
-  Cells Child(int q, VGTCell* cell)
-  {
-    VGTListPtrVGTCell out;
-    tracker.GetChild(Q(q), cell, out);
-    return Cells(out.begin(), out.end());
-  }
-  Cells Parent(int q, VGTCell* cell)
-  {
-    VGTListPtrVGTCell out;
-    tracker.GetParent(Q(q), cell, out);
-    return Cells(out.begin(), out.end());
-  }
+  Cells Child(int q, VGTCell* cell) { return RZQTestChildrenOf(tracker, Q(q), cell); }
+  Cells Parent(int q, VGTCell* cell) { return RZQTestParentsOf(tracker, Q(q), cell); }
   // Every cell of both operands of the dimension.
   Cells InputCells(int dimension) const
   {

@@ -17,6 +17,7 @@
 #include "RZQTestProvenance.h"
 #include "RZQTestScratchDirectory.h"
 #include "RZQTestTopology.h"
+#include "RZQTestTrackerAnswers.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTGeometricType.h"
@@ -68,18 +69,8 @@ protected:
     return journal->Report(type, ToList(firsts), ToList(lasts));
   }
   void Run() { tracker.Run(journal, first, second, result); }
-  Cells Child(int q, VGTCell* cell)
-  {
-    VGTListPtrVGTCell out;
-    tracker.GetChild(Q(q), cell, out);
-    return ToVector(out);
-  }
-  Cells Parent(int q, VGTCell* cell)
-  {
-    VGTListPtrVGTCell out;
-    tracker.GetParent(Q(q), cell, out);
-    return ToVector(out);
-  }
+  Cells Child(int q, VGTCell* cell) { return RZQTestChildrenOf(tracker, Q(q), cell); }
+  Cells Parent(int q, VGTCell* cell) { return RZQTestParentsOf(tracker, Q(q), cell); }
   // Whether any query of any qualifier about the cells finds something.
   bool Knows(const Cells& cells)
   {

@@ -15,6 +15,7 @@
 #include "RZQTestScratchDirectory.h"
 #include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
+#include "RZQTestTrackerAnswers.h"
 #include "VGTBody.h"
 #include "VGTCell.h"
 #include "VGTFace.h"
@@ -53,18 +54,8 @@ protected:
     return journal->Report(type, RZQTestGeometryList(firsts), RZQTestGeometryList(lasts));
   }
   void Run() { tracker.Run(journal, input, result); }
-  Cells Child(int q, VGTCell* cell)
-  {
-    VGTListPtrVGTCell out;
-    tracker.GetChild(Q(q), cell, out);
-    return Cells(out.begin(), out.end());
-  }
-  Cells Parent(int q, VGTCell* cell)
-  {
-    VGTListPtrVGTCell out;
-    tracker.GetParent(Q(q), cell, out);
-    return Cells(out.begin(), out.end());
-  }
+  Cells Child(int q, VGTCell* cell) { return RZQTestChildrenOf(tracker, Q(q), cell); }
+  Cells Parent(int q, VGTCell* cell) { return RZQTestParentsOf(tracker, Q(q), cell); }
   Cells Deleted()
   {
     VGTListPtrVGTCell out;
