@@ -1,17 +1,21 @@
 #ifndef RZQMoFace_H
 #define RZQMoFace_H
 
+#include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTFace.h"
 #include "VGTMathDirection.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
+#include "VGTRawCollint.h"
 #include "VGTSurParam.h"
 
 class VGTBody;
 class VGTFace;
+class VGTGeoFactory;
 class VGTShell;
 class VGTSoftwareConfiguration;
 class VGTSurface;
+class VGTTopData;
 class VGTTopology;
 
 // Utilities of the library on the modeler's faces.
@@ -118,6 +122,36 @@ public:
   static VGTSurParam PointParameterOnSurface(VGTSoftwareConfiguration* config, VGTSurface* surface,
                                              VGTMathPoint& point, double* distance, unsigned char* found,
                                              bool resetLimits);
+
+  // ---- Sheets of faces and slices
+  //
+  // A sheet of the faces: a new body named "Unknown" in the factory whose
+  // domains the modeler's create-domains operator builds from the faces
+  // themselves (shared, not copied: the sheet holds the very face cells,
+  // which stay in their own bodies too), under the context: faces that
+  // share an edge make one shell, each group of its own. `orientations`,
+  // parallel to the faces, gives each its orientation in its shell (1 or
+  // -1); an empty list leaves the choice to the modeler, which keeps the
+  // orientation a face has in the shell of its own body. The body is
+  // completed; it is the caller's, who removes it when done (the faces stay
+  // with their bodies). Null, with the factory as it was, for a null
+  // factory or context, an empty list, a list holding a null entry, when
+  // the operator cannot be made, and when its run fails (the modeler's
+  // error is dropped).
+  static VGTBody* MakeSheetFromFaces(VGTTopData* context, VGTGeoFactory* factory, VGTListPtrVGTFace& faces,
+                                     VGTRawCollint& orientations);
+  // The same from a list of face cells, with the modeler's orientations.
+  static VGTBody* MakeSheetFromFaces(VGTListPtrVGTCell& faces, VGTGeoFactory* factory, VGTTopData* context);
+
+  // The section of the face by the plane through the point square to the
+  // normal: a new body in the face's factory, owned by the caller, whose
+  // edges are the section curves (a wire body where the plane crosses the
+  // face). Made as the intersection of a sheet of the face with a disc of
+  // the model size in the plane; neither stays in the factory. Null for a
+  // null face, a face in no factory, a null normal, and when the plane
+  // misses the face.
+  static VGTBody* Slice(VGTSoftwareConfiguration* config, VGTFace* face, const VGTMathPoint& point,
+                        const VGTMathVector& normal);
 };
 
 #endif
