@@ -1,6 +1,7 @@
 #ifndef RZQMoFace_H
 #define RZQMoFace_H
 
+#include "VGTListPtrVGTEdge.h"
 #include "VGTListPtrVGTFace.h"
 #include "VGTMathDirection.h"
 #include "VGTMathPoint.h"
@@ -118,6 +119,14 @@ public:
   static VGTSurParam PointParameterOnSurface(VGTSoftwareConfiguration* config, VGTSurface* surface,
                                              VGTMathPoint& point, double* distance, unsigned char* found,
                                              bool resetLimits);
+
+  // ---- Boundary of a face set
+  // The boundary edges of the faces: for each non-null face in list order,
+  // its edges that the list does not hold yet are appended and those it
+  // holds are taken out, so that an edge shared by two faces of the set
+  // cancels out. `edges` is emptied first; the surviving edges keep the
+  // order in which they were first met.
+  static void GetBoundaryEdges(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges);
 };
 
 #endif
