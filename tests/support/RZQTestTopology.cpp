@@ -2,6 +2,8 @@
 
 #include "VGTBody.h"
 #include "VGTEdge.h"
+#include "VGTFace.h"
+#include "VGTMathBox.h"
 #include "VGTGeometricType.h"
 #include "VGTGeoFactory.h"
 #include "VGTMathPoint.h"
@@ -66,5 +68,17 @@ VGTVertex* RZQTestVertexAt(const VGTBody* body, const VGTMathPoint& point)
   for (VGTCell* cell : RZQTestCellsOf(body, 0))
     if (RZQTestPointOf(static_cast<VGTVertex*>(cell)).DistanceTo(point) < 1e-9)
       return static_cast<VGTVertex*>(cell);
+  return nullptr;
+}
+
+VGTFace* RZQTestFaceAt(const VGTBody* body, const VGTMathPoint& centre)
+{
+  for (VGTCell* cell : RZQTestCellsOf(body, 2))
+  {
+    VGTMathBox box;
+    static_cast<VGTFace*>(cell)->GetBoundingBox(box);
+    if (box.GetCenter().DistanceTo(centre) < 1e-6)
+      return static_cast<VGTFace*>(cell);
+  }
   return nullptr;
 }

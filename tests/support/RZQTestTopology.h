@@ -9,6 +9,7 @@
 class VGTBody;
 class VGTCell;
 class VGTEdge;
+class VGTFace;
 class VGTGeoFactory;
 class VGTMathPoint;
 class VGTVertex;
@@ -29,5 +30,9 @@ std::string RZQTestCensus(VGTGeoFactory* factory);
 VGTMathPoint RZQTestPointOf(VGTVertex* vertex);
 // The body's vertex at the point (within 1e-9), or null.
 VGTVertex* RZQTestVertexAt(const VGTBody* body, const VGTMathPoint& point);
+
+// Face shape tests: the body's face whose bounding box has its centre at
+// the point (within 1e-6), or null.
+VGTFace* RZQTestFaceAt(const VGTBody* body, const VGTMathPoint& centre);
 
 #endif
