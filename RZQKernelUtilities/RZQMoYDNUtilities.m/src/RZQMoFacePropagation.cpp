@@ -29,37 +29,6 @@ namespace
 // tangentially (0.5 degree).
 constexpr double TangencyAngularTolerance = 0.0087266463;
 
-// Stand-in, replaced when RZQMoFace::GetBoundaryEdges lands: the edges
-// that bound an odd number of the faces, in the order first met.
-void BoundaryEdgesOf(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges)
-{
-  edges.RemoveAll();
-  for (VGTFace* face : faces)
-  {
-    if (!face)
-      continue;
-    VGTListPtrVGTCell own;
-    face->GetAllCells(own, 1);
-    for (VGTCell* cell : own)
-    {
-      VGTEdge* edge = static_cast<VGTEdge*>(cell);
-      if (!edges.RemoveValue(edge))
-        edges.Append(edge);
-    }
-  }
-}
-
-// Stand-in, replaced when RZQMoFace::GetManifoldFaceNeighbor lands: the
-// other face of an edge that bounds exactly two faces of the body.
-VGTCell* ManifoldNeighborOf(VGTEdge* edge, VGTFace* face, VGTBody* body)
-{
-  VGTListPtrVGTCell faces;
-  RZQMoCell::GetFacesContainingCell(edge, faces, body);
-  if (faces.Size() != 2)
-    return nullptr;
-  return faces[1] == face ? faces[2] : faces[1];
-}
-
 // The edges of a face, in the face's order (loop by loop).
 std::vector<VGTEdge*> EdgesOf(VGTFace* face)
 {
@@ -286,7 +255,7 @@ void RZQMoFace::GetContinuousFacesInBody(VGTFace* face, VGTTopData* context, VGT
     {
       if (stopSet.count(edge))
         continue;
-      VGTCell* neighbor = ManifoldNeighborOf(edge, current, body);
+      VGTCell* neighbor = RZQMoFace::GetManifoldFaceNeighbor(edge, current, body);
       if (!neighbor || (allowed && !allowedSet.count(neighbor)) || (excluded && excludedSet.count(neighbor)) ||
           taken.count(neighbor))
         continue;
@@ -304,8 +273,8 @@ double RZQMoFace::EstimateNearestEdges(const VGTListPtrVGTFace& a, const VGTList
                                        VGTEdge*& second, VGTMathPoint* points, VGTCrvParam* parameters)
 {
   VGTListPtrVGTEdge boundaryA, boundaryB, shared;
-  BoundaryEdgesOf(a, boundaryA);
-  BoundaryEdgesOf(b, boundaryB);
+  GetBoundaryEdges(a, boundaryA);
+  GetBoundaryEdges(b, boundaryB);
   boundaryA.Intersection(boundaryB, shared);
   if (shared.Size() > 0)
   {
