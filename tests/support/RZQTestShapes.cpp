@@ -25,6 +25,8 @@
 
 #include "VGTBody.h"
 #include "VGTCell.h"
+#include "VGTEdge.h"
+#include "VGTFace.h"
 #include "VGTOCCTBridge.h"
 
 TopoDS_Shape RZQTestBox()
@@ -177,4 +179,29 @@ TopoDS_Shape RZQTestRoundedBox()
   }
   fillet.Build();
   return fillet.Shape();
+}
+
+// ---- Cells found by where they lie (relation points, slices)
+
+namespace
+{
+VGTCell* CellAt(const VGTBody* body, int dimension, double x, double y, double z)
+{
+  VGTListPtrVGTCell cells;
+  body->GetAllCells(cells, dimension);
+  for (VGTCell* cell : cells)
+    if (RZQTestProperties(cell, dimension).CentreOfMass().Distance(gp_Pnt(x, y, z)) < 1e-6)
+      return cell;
+  return nullptr;
+}
+}  // namespace
+
+VGTFace* RZQTestFaceAt(const VGTBody* body, double x, double y, double z)
+{
+  return static_cast<VGTFace*>(CellAt(body, 2, x, y, z));
+}
+
+VGTEdge* RZQTestEdgeAt(const VGTBody* body, double x, double y, double z)
+{
+  return static_cast<VGTEdge*>(CellAt(body, 1, x, y, z));
 }

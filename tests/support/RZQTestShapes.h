@@ -10,6 +10,9 @@
 #include <GProp_GProps.hxx>
 #include <TopoDS_Shape.hxx>
 
+class VGTBody;
+class VGTEdge;
+class VGTFace;
 class VGTGeometry;
 
 // A box of 10 x 20 x 30 with a corner at the origin.
@@ -55,5 +58,14 @@ double RZQTestLength(VGTGeometry* object);
 // Whether the two shapes have a TShape in common, at any depth.
 bool RZQTestShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second);
 
+
+// ---- Cells found by where they lie (relation points, slices)
+
+// The face of the body whose centre of area lies at (x, y, z), within
+// 1e-6; null when none does.
+VGTFace* RZQTestFaceAt(const VGTBody* body, double x, double y, double z);
+// The edge of the body whose centre of length lies at (x, y, z), within
+// 1e-6; null when none does.
+VGTEdge* RZQTestEdgeAt(const VGTBody* body, double x, double y, double z);
 
 #endif
