@@ -11,6 +11,7 @@
 #include "RZQMoEdge.h"
 #include "RZQMoFace.h"
 #include "RZQMoOperatorProtocol.h"
+#include "RZQMoOrderedEdgesStandIn.h"
 #include "RZQUtDebugVariableBool.h"
 #include "VGTBody.h"
 #include "VGTBoundedCellsIterator.h"
@@ -94,8 +95,8 @@ bool RunsEndToEnd(const VGTListPtrVGTEdge& edges, const VGTRawCollint& orientati
 }
 
 // ---- Stand-ins for the edge queries of loops and chains
-// replaced when RZQMoEdge::GetStartEndVertexInLoop,
-// RZQMoEdge::GetSheetNextBoundaryEdge and RZQMoEdge::GetOrderedEdges land.
+// replaced when RZQMoEdge::GetStartEndVertexInLoop and
+// RZQMoEdge::GetSheetNextBoundaryEdge land.
 
 // The edge's orientation as the face's loop runs it, seen from the shell
 // (reversed with the flag), and its start and end vertices so run.
@@ -178,64 +179,6 @@ HRESULT SheetNextBoundaryEdge(VGTEdge* edge, VGTFace* face, VGTBody* body, VGTSh
   return E_FAIL;
 }
 
-// The edges chained by shared vertices: when they form one chain, the list
-// is put in chain order with each edge's orientation along it, and true.
-bool OrderedEdges(VGTListPtrVGTEdge& edges, VGTRawCollint& orientations)
-{
-  const int n = edges.Size();
-  std::vector<bool> used(static_cast<std::size_t>(n), false);
-  auto degree = [&](VGTVertex* vertex) {
-    int count = 0;
-    for (VGTEdge* e : edges)
-    {
-      VGTVertex *a = nullptr, *b = nullptr;
-      e->GetVertices(a, b);
-      count += (a == vertex) + (b == vertex);
-    }
-    return count;
-  };
-  // An open chain starts at a vertex that only one edge reaches.
-  VGTVertex* at = nullptr;
-  for (int i = 1; i <= n && !at; ++i)
-  {
-    VGTVertex *a = nullptr, *b = nullptr;
-    edges[i]->GetVertices(a, b);
-    if (degree(a) == 1)
-      at = a;
-    else if (degree(b) == 1)
-      at = b;
-  }
-  if (!at && n > 0)
-  {
-    VGTVertex* b = nullptr;
-    edges[1]->GetVertices(at, b);
-  }
-  VGTListPtrVGTEdge chain;
-  VGTRawCollint runs;
-  for (bool found = true; found;)
-  {
-    found = false;
-    for (int i = 1; i <= n && !found; ++i)
-    {
-      if (used[static_cast<std::size_t>(i - 1)])
-        continue;
-      VGTVertex *a = nullptr, *b = nullptr;
-      edges[i]->GetVertices(a, b);
-      if (a != at && b != at)
-        continue;
-      used[static_cast<std::size_t>(i - 1)] = true;
-      chain.Append(edges[i]);
-      runs.Append(a == at ? 1 : -1);
-      at = a == at ? b : a;
-      found = true;
-    }
-  }
-  if (chain.Size() != n)
-    return false;
-  edges = chain;
-  orientations = runs;
-  return true;
-}
 }  // namespace
 
 int RZQMoBody::CheckBody(VGTSoftwareConfiguration* config, VGTBody* body, VGTYDNBodyCheckMode mode)
@@ -468,7 +411,7 @@ unsigned char RZQMoBody::GetWireOrderedEdgesWithOrientation(VGTBody* body, VGTLi
   {
     VGTListPtrVGTEdge chain(edges);
     VGTRawCollint runs;
-    if (OrderedEdges(chain, runs) && RunsEndToEnd(chain, runs))
+    if (RZQMoOrderedEdgesStandIn::OrderedEdges(chain, runs) && RunsEndToEnd(chain, runs))
     {
       edges = chain;
       orientations = runs;
