@@ -5,6 +5,7 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -22,6 +23,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Pln.hxx>
 
 #include "VGTBody.h"
 #include "VGTCell.h"
@@ -177,4 +179,11 @@ TopoDS_Shape RZQTestRoundedBox()
   }
   fillet.Build();
   return fillet.Shape();
+}
+
+// ---- Imprints
+
+TopoDS_Shape RZQTestAxialSheet()
+{
+  return BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0)), -20, 20, -20, 20).Shape();
 }

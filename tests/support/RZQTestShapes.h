@@ -55,5 +55,10 @@ double RZQTestLength(VGTGeometry* object);
 // Whether the two shapes have a TShape in common, at any depth.
 bool RZQTestShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second);
 
+// ---- Imprints
+// A square sheet of side 40 in the plane y = 0 centred on the origin: it
+// holds the axis of RZQTestCylinder and the seam of its lateral face.
+TopoDS_Shape RZQTestAxialSheet();
+
 
 #endif
