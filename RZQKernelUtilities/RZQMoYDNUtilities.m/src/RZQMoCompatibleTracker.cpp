@@ -50,21 +50,6 @@ VGTMathVector SortDirection(0.0, 0.0, 0.0);
 bool IsFace(const VGTGeometry* object) { return object && object->IsATypeOf(VGTFaceType); }
 bool IsEdge(const VGTGeometry* object) { return object && object->IsATypeOf(VGTEdgeType); }
 
-// Replaced when RZQMoEdge::GetLeftFace lands: the first face of the edge in
-// the body on which the edge's side is 1.
-VGTFace* LeftFaceOf(VGTEdge* edge, VGTBody* body)
-{
-  if (!edge || !body || !body->Contains(edge))
-    return nullptr;
-  VGTListPtrVGTFace faces;
-  VGTRawCollVGTLONG32 sides;
-  body->GetEdgeFaces(edge, faces, &sides);
-  for (int i = 1; i <= faces.Size(); ++i)
-    if (sides[i] == 1)
-      return faces[i];
-  return nullptr;
-}
-
 // One answer of the bounded-cells query: a cell one dimension up that the
 // cell bounds, the cell's orientation towards it, and the domain of that
 // cell that holds the cell.
@@ -436,7 +421,7 @@ void RZQMoCompatibleTracker::ApplyPeriodicRule(const VGTListPtrVGTGeometry& piec
   if (!winner)
     return;
   VGTEdge* first = mUuidRegistry[best].second;
-  side = LeftFaceOf(winner, mCompatibleBody) == piece ? 1 : -1;
+  side = RZQMoEdge::GetLeftFace(winner, mCompatibleBody) == piece ? 1 : -1;
   if (winner != first)
   {
     VGTVertex *winnerStart = nullptr, *winnerEnd = nullptr, *firstStart = nullptr, *firstEnd = nullptr;
