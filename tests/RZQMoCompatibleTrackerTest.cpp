@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepClass3d_SolidExplorer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
@@ -22,6 +23,7 @@
 
 #include "RZQMoBody.h"
 #include "RZQMoCompatibleTracker.h"
+#include "RZQMoEdge.h"
 #include "RZQTestFactory.h"
 #include "RZQTestHistory.h"
 #include "RZQTestImprint.h"
@@ -34,6 +36,7 @@
 #include "VGTEdgeCurve.h"
 #include "VGTFace.h"
 #include "VGTGeometricType.h"
+#include "VGTMathBox.h"
 #include "VGTOCCTBridge.h"
 #include "VGTShell.h"
 #include "VGTSurface.h"
@@ -471,4 +474,97 @@ TEST_F(RZQMoCompatibleTrackerTest, ReplaceCellWithCopySwapsTheChildrenOfOneVolum
     EXPECT_TRUE(RecordedFor(tracker, crossedEdges[0], imprinted).children.size() == 3u)
       << "edge pieces, in faces of the volume, are no cells of the list and stay";
   }
+}
+
+// The periodic rule on the cylinder split through its axis: the lateral
+// face's two halves share the trace x = -5 (the sheet's, with a UUID) and
+// the seam x = 5 (no UUID: it lies along the target's own seam). Both take
+// index 0, the trace's place among the UUIDs met, and opposite sides: +1 for
+// the face on the trace's left. The caps are planes and keep 1 and 9.
+TEST(RZQMoCompatibleTrackerPeriodicTest, TheHalvesOfAPeriodicFaceTakeTheirSidesFromTheSharedTrace)
+{
+  RZQTestFactory factory;
+  RZQTestJournalledContext run;
+  VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
+  VGTBody* sheet = VGTMakeBodyFromShape(factory, RZQTestAxialSheet());
+  VGTBody* imprinted = RZQTestImprint(factory, run.context, cylinder, sheet);
+  ASSERT_NE(imprinted, nullptr);
+  RZQMoCompatibleTracker tracker(cylinder, imprinted, false, sheet, true);
+  tracker.SetEnhancedPeriodicFaceID(true);
+  tracker.Run(run.journal, nullptr, nullptr);
+  for (VGTCell* face : RZQTestCellsOf(cylinder, 2))
+  {
+    const Recorded recorded = RecordedFor(tracker, face, imprinted);
+    ASSERT_EQ(recorded.children.size(), 2u);
+    const bool lateral = !static_cast<VGTFace*>(face)->GetSurface()->IsATypeOf(VGTPlaneType);
+    std::vector<int> codes = recorded.codes;
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, lateral ? (std::vector<int>{-1, 1}) : (std::vector<int>{1, 9}));
+    if (!lateral)
+      continue;
+    const VGTListPtrVGTCell shared = [&] {
+      VGTListPtrVGTCell first, second, common;
+      recorded.children[0]->GetAllCells(first, 1);
+      recorded.children[1]->GetAllCells(second, 1);
+      for (VGTCell* edge : first)
+        if (second.Locate(edge) && RZQTestProperties(edge, 1).CentreOfMass().X() < 0.0)
+          common.Append(edge);
+      return common;
+    }();
+    ASSERT_EQ(shared.Size(), 1) << "the trace x = -5";
+    VGTFace* left = RZQMoEdge::GetLeftFace(static_cast<VGTEdge*>(shared[1]), imprinted);
+    for (std::size_t k = 0; k < 2; ++k)
+      EXPECT_EQ(recorded.codes[k], recorded.children[k] == left ? 1 : -1);
+  }
+}
+
+// A silhouette along z on the half cylinder y <= 0 (its lateral face spans
+// u from pi to 2 pi, above the middle pi of the cylinder's u range) cut by
+// the plate 4 <= z <= 6: the pieces come in ascending z, and those of the
+// lateral face are in the upper half: 501, 509, 521; those of the flat face
+// y = 0 keep 1, 9, 21.
+TEST(RZQMoCompatibleTrackerSilhouetteTest, PiecesComeAlongTheSilhouetteAndTheUpperCylinderHalfAddsFiveHundred)
+{
+  RZQTestFactory factory;
+  RZQTestJournalledContext run;
+  VGTBody* half = VGTMakeBodyFromShape(
+    factory, BRepAlgoAPI_Cut(RZQTestCylinder(), RZQTestCuboid(-10, 0, -1, 10, 10, 11)).Shape());
+  VGTBody* plate = VGTMakeBodyFromShape(factory, RZQTestCuboid(-10, -10, 4, 10, 10, 6));
+  VGTBody* imprinted = RZQTestImprint(factory, run.context, half, plate);
+  ASSERT_NE(imprinted, nullptr);
+  RZQMoCompatibleTracker tracker(half, imprinted, false, plate, true);
+  VGTMathVector up(0.0, 0.0, 1.0);
+  tracker.SetSilhouette(up);
+  tracker.Run(run.journal, nullptr, nullptr);
+  int crossed = 0;
+  for (VGTCell* face : RZQTestCellsOf(half, 2))
+  {
+    const Recorded recorded = RecordedFor(tracker, face, imprinted);
+    if (recorded.children.empty())
+      continue;
+    ++crossed;
+    ASSERT_EQ(recorded.children.size(), 3u);
+    const bool lateral = !static_cast<VGTFace*>(face)->GetSurface()->IsATypeOf(VGTPlaneType);
+    EXPECT_EQ(recorded.codes, lateral ? (std::vector<int>{501, 509, 521}) : (std::vector<int>{1, 9, 21}));
+    for (std::size_t k = 1; k < 3; ++k)
+      EXPECT_LT(RZQTestProperties(recorded.children[k - 1], 2).CentreOfMass().Z(),
+                RZQTestProperties(recorded.children[k], 2).CentreOfMass().Z());
+  }
+  EXPECT_EQ(crossed, 2);
+
+  VGTListPtrVGTGeometry list;
+  for (VGTCell* face : RZQTestCellsOf(imprinted, 2))
+    list.Append(face);
+  list.Append(nullptr);
+  tracker.SortByDistance(list);
+  EXPECT_EQ(list[list.Size()], nullptr) << "null entries last";
+  const auto centreZ = [&](int i) {
+    VGTMathBox box;
+    static_cast<VGTCell*>(list[i])->GetBoundingBox(box);
+    return box.GetCenter().GetZ();
+  };
+  for (int i = 2; i < list.Size(); ++i)
+    EXPECT_LE(centreZ(i - 1), centreZ(i)) << "ascending centres of the faces' boxes";
+  EXPECT_NEAR(centreZ(1), 0.0, 1e-9) << "the bottom face first";
+  EXPECT_NEAR(centreZ(list.Size() - 1), 10.0, 1e-9) << "the top face last";
 }
