@@ -55,6 +55,11 @@ class VGTFace : public VGTCell
   // untouched, when none is found.
   bool GetParamInFace(VGTSurParam& param) const;
 
+  // Face shape queries.
+  // The face's area (OCCT's BRepGProp::SurfaceProperties over the face); 0
+  // for a removed face.
+  double GetArea() const;
+
   explicit VGTFace(VGTCellImpl* impl) : VGTCell(impl) {}
 
 protected:
