@@ -9,14 +9,15 @@
 #include "VGTListPtrVGTFace.h"
 #include "VGTListPtrVGTVertex.h"
 #include "VGTLoop.h"
+#include "VGTRawCollint.h"
+#include "VGTVertex.h"
+
 #include "VGTMathAxis.h"
 #include "VGTMathDirection.h"
 #include "VGTMathPlane.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
-#include "VGTRawCollint.h"
 #include "VGTSurParam.h"
-#include "VGTVertex.h"
 
 class VGTBody;
 class VGTFace;
