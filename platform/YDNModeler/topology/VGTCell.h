@@ -2,6 +2,7 @@
 #define VGTCell_H
 
 #include "VGTListPtrVGTCell.h"
+#include "VGTMathPoint.h"
 #include "VGTTopology.h"
 
 class VGTDomain;
@@ -39,6 +40,12 @@ class VGTCell : public VGTTopology
   // cell itself for its own dimension; none for a higher one. The list is
   // emptied first.
   void GetAllCells(VGTListPtrVGTCell& cells, int dimension) const;
+
+  // ---- Relation points: the cell's centre estimate
+  // The centre of the cell's smallest axis-aligned box (its exact geometry,
+  // without tolerances: OCCT's tight box). For a curved face or edge it may
+  // lie off the cell. The origin for a removed cell.
+  VGTMathPoint EstimateCenter() const;
 
   explicit VGTCell(VGTCellImpl* impl);
 
