@@ -55,6 +55,13 @@ class VGTFace : public VGTCell
   // untouched, when none is found.
   bool GetParamInFace(VGTSurParam& param) const;
 
+  // ---- Bordered cells of two faces
+  // The edges that bound both this face and `other`, each once, in this
+  // face's order of edges (VGTCell::GetAllCells). The list is emptied
+  // first; it stays empty for a null or removed face and for faces that
+  // share no edge. A face against itself gives all its edges.
+  void GetBorderedCells(const VGTFace* other, VGTListPtrVGTCell& cells) const;
+
   explicit VGTFace(VGTCellImpl* impl) : VGTCell(impl) {}
 
 protected:
