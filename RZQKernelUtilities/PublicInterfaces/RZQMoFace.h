@@ -14,7 +14,6 @@
 #include "VGTMathDirection.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
-#include "VGTRawCollint.h"
 #include "VGTSurParam.h"
 
 class VGTBody;
@@ -263,6 +262,14 @@ public:
   // resolution and is the tangent junction of exactly two of the faces'
   // edges. Null without faces, a body or its factory.
   static VGTVertex_var HitVertex(const VGTBody_var& body, const VGTListPtrVGTFace& faces, const VGTMathPoint& point);
+
+  // ---- Boundary of a face set
+  // The boundary edges of the faces: for each non-null face in list order,
+  // its edges that the list does not hold yet are appended and those it
+  // holds are taken out, so that an edge shared by two faces of the set
+  // cancels out. `edges` is emptied first; the surviving edges keep the
+  // order in which they were first met.
+  static void GetBoundaryEdges(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges);
 };
 
 #endif
