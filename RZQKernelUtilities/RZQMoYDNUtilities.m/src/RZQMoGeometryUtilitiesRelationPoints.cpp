@@ -43,38 +43,6 @@ bool FaceHasPlane(VGTFace* face)
   return face && RZQMoSurface::ToVGTPlane(face->GetSurface()) != nullptr;
 }
 
-// The boundary of a face set: the edges that bound an odd number of its
-// faces, in the order the faces give them. Replaced when
-// RZQMoFace::GetBoundaryEdges lands.
-void BoundaryEdges(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges)
-{
-  edges.RemoveAll();
-  VGTListPtrVGTEdge seen;
-  std::vector<int> uses;
-  for (VGTFace* face : faces)
-  {
-    if (!face)
-      continue;
-    VGTListPtrVGTCell bounds;
-    face->GetAllCells(bounds, 1);
-    for (VGTCell* bound : bounds)
-    {
-      auto* edge = static_cast<VGTEdge*>(bound);
-      const int at = seen.Locate(edge);
-      if (at == 0)
-      {
-        seen.Append(edge);
-        uses.push_back(1);
-      }
-      else
-        ++uses[at - 1];
-    }
-  }
-  for (int i = 1; i <= seen.Size(); ++i)
-    if (uses[i - 1] % 2 == 1)
-      edges.Append(seen[i]);
-}
-
 VGTFace* AsFace(VGTCell* cell)
 {
   return cell && cell->IsATypeOf(VGTFaceType) ? static_cast<VGTFace*>(cell) : nullptr;
@@ -726,8 +694,8 @@ void RZQMoGeometryUtilities::EstimateRelationPoints(int kind, VGTListPtrVGTCell&
         if (VGTFace* face = AsFace(cell))
           facesB.Append(face);
       VGTListPtrVGTEdge boundaryA, boundaryB;
-      BoundaryEdges(facesA, boundaryA);
-      BoundaryEdges(facesB, boundaryB);
+      RZQMoFace::GetBoundaryEdges(facesA, boundaryA);
+      RZQMoFace::GetBoundaryEdges(facesB, boundaryB);
       VGTEdge* common = nullptr;
       for (VGTEdge* edge : boundaryA)
         if (!common && boundaryB.Locate(edge))
