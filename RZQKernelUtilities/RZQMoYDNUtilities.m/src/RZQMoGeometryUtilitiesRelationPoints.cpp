@@ -36,13 +36,6 @@ constexpr double kCoaxialRatios[] = {0.5, 0.3, 0.7, 0.1, 0.9};
 // The largest step into a face, in model resolutions.
 constexpr double kLargestStepInResolutions = 9000.0;
 
-// Whether the face's surface is, or is built on, a plane. Replaced when
-// RZQMoFace::HasPlane lands.
-bool FaceHasPlane(VGTFace* face)
-{
-  return face && RZQMoSurface::ToVGTPlane(face->GetSurface()) != nullptr;
-}
-
 VGTFace* AsFace(VGTCell* cell)
 {
   return cell && cell->IsATypeOf(VGTFaceType) ? static_cast<VGTFace*>(cell) : nullptr;
@@ -82,7 +75,7 @@ bool PointInFace(VGTFace* face, VGTMathPoint& point, VGTMathVector& normal)
 // planar (its points stay where they are computed).
 VGTMathPoint OntoFace(VGTSoftwareConfiguration* config, VGTFace* face, const VGTMathPoint& point)
 {
-  if (FaceHasPlane(face))
+  if (RZQMoFace::HasPlane(face))
     return point;
   VGTMathPoint projected = point;
   RZQMoSurface::GetProjection(config, face->GetSurface(), point, projected);
