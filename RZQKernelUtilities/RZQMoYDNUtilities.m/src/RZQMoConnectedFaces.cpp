@@ -29,7 +29,6 @@
 #include "VGTMathAxis.h"
 #include "VGTMathLine.h"
 #include "VGTMathPlane.h"
-#include "VGTPlane.h"
 #include "VGTSurface.h"
 #include "VGTTopData.h"
 #include "YDNTkCompatCtx.h"
@@ -38,17 +37,6 @@ namespace
 {
 // The tolerance of the axis tests and of the planarity of faces.
 constexpr double kAxisTolerance = 7e-05;
-
-// Replaced when RZQMoFace::IsEffectivelyPlanar lands: a face on a plane.
-bool EffectivelyPlanar(VGTFace* face, VGTBody*, double, VGTMathPlane* plane)
-{
-  VGTPlane* surface = face ? RZQMoSurface::ToVGTPlane(face->GetSurface()) : nullptr;
-  if (!surface)
-    return false;
-  if (plane)
-    *plane = surface->GetMathPlane();
-  return true;
-}
 
 // ---- Helpers
 
@@ -132,8 +120,8 @@ bool RZQMoConnectedFaces::AreFacesCoRadial(VGTFace* faceA, VGTFace* faceB, VGTBo
 bool RZQMoConnectedFaces::AreFacesCoplanar(VGTFace* faceA, VGTFace* faceB, VGTBody* body)
 {
   VGTMathPlane planeA, planeB;
-  if (!faceA || !faceB || !EffectivelyPlanar(faceA, body, kAxisTolerance, &planeA) ||
-      !EffectivelyPlanar(faceB, body, kAxisTolerance, &planeB))
+  if (!faceA || !faceB || !RZQMoFace::IsEffectivelyPlanar(faceA, body, kAxisTolerance, nullptr, &planeA) ||
+      !RZQMoFace::IsEffectivelyPlanar(faceB, body, kAxisTolerance, nullptr, &planeB))
     return false;
   VGTMathLine line;
   return planeA.Intersect(planeB, line) == 2;
@@ -141,8 +129,8 @@ bool RZQMoConnectedFaces::AreFacesCoplanar(VGTFace* faceA, VGTFace* faceB, VGTBo
 
 bool RZQMoConnectedFaces::AreFacesParallel(VGTFace* faceA, VGTFace* faceB, VGTBody* body)
 {
-  if (!faceA || !faceB || !EffectivelyPlanar(faceA, body, kAxisTolerance, nullptr) ||
-      !EffectivelyPlanar(faceB, body, kAxisTolerance, nullptr))
+  if (!faceA || !faceB || !RZQMoFace::IsEffectivelyPlanar(faceA, body, kAxisTolerance, nullptr, nullptr) ||
+      !RZQMoFace::IsEffectivelyPlanar(faceB, body, kAxisTolerance, nullptr, nullptr))
     return false;
   const VGTMathDirection normalA = RZQMoFace::GetNormalOutward(body, faceA);
   const VGTMathDirection normalB = RZQMoFace::GetNormalOutward(body, faceB);
