@@ -66,9 +66,10 @@ class VGTYDNJournalList;
 // flag, the subdivision items so replaced are removed from the journal at
 // the end of the run.
 //
-// Enhanced mode (SetEnhancedFaceID): the pieces of a split target face get
-// a face label instead of a code (OnSubdivisionFaces); without it the hook
-// answers false and the side classification stands.
+// Enhanced mode (SetEnhancedFaceID, without a silhouette): the pieces of a
+// split target face get a face label instead of a code (OnSubdivisionFaces),
+// merged across hidden seams and recorded with code -1 at the end of the run
+// (ReportSubdivisionJournalItems).
 //
 // Nothing is cleared between runs: a second run adds to the first. The
 // tracker does not own the bodies; it opens no try context, so a modeler
@@ -96,15 +97,29 @@ public:
   unsigned char OnCreation(VGTYDNJournalItem* item) override;
   unsigned char OnModification(VGTYDNJournalItem* item) override;
   unsigned char OnSubdivision(VGTYDNJournalItem* item) override;
-  // The enhanced mode's labels of the pieces of one split target face; true
-  // when they were labelled. Without the enhanced mode built, false.
+  // The enhanced mode's labels of the pieces of one subdivision item (at
+  // least two pieces, one parent): each piece's label lists the tool faces
+  // whose traces (edges that bound two or more of the item's pieces and
+  // carry a tracking UUID) bound it, each once in ascending order of face
+  // identifier, "p" when the piece's side vector at the trace's middle
+  // (RZQMoEdge::EvalFaceAtEdgeMidPoint) does not point against the tool
+  // face's outward normal there, else "m" ("p" too when either cannot be
+  // had). The pieces wait, labelled, for ReportSubdivisionJournalItems; a
+  // piece's hidden seams (edges that bound only it among the item's pieces
+  // and that RZQMoCell::IsSeam reports) are noted for the merge. True when
+  // the item was labelled, false for an item that does not qualify.
   unsigned char OnSubdivisionFaces(VGTYDNJournalItem* item);
 
   // The end of a run: the labelled pieces recorded, duplicates removed from
   // the volume and shell lists, and, with the remove-reports flag, the
   // replaced items removed from the journal (given) and released.
   void PostProcess(VGTYDNJournalList* journal);
-  // Records the labelled pieces (the enhanced mode); nothing without it.
+  // Merges labels across hidden seams and records the labelled pieces: four
+  // passes over the seams met (in the order they were first met), each
+  // merging the labels of a seam's first two pieces when they are
+  // compatible (CanMergeFaceLabels), so that merges spread along chains of
+  // seams; then each labelled piece is recorded with code -1 and a creation
+  // report carrying its label.
   void ReportSubdivisionJournalItems();
 
   // Records a pair with the code a + 10 x b; with `report`, writes the
@@ -132,6 +147,10 @@ public:
   const VGTListPtrVGTDomain& GetShells(int list) const;
   // Every child offered for recording, duplicates included.
   const VGTListPtrVGTGeometry& GetAllChildren() const { return mAllChildren; }
+  // The labelled pieces in the order met, and their labels (parallel; the
+  // labels may be set before ReportSubdivisionJournalItems merges them).
+  const std::vector<VGTGeometry*>& GetLabelledPieces() const { return mLabelChildren; }
+  std::vector<std::string>& GetLabels() { return mLabels; }
 
   // Appends to `faces` one face of each pair of pieces that lie on one
   // surface, and every child face in no such pair
@@ -171,6 +190,9 @@ private:
   void ApplyPeriodicRule(const VGTListPtrVGTGeometry& pieces, VGTGeometry* piece, int k, int& side, int& index);
   // The cylinder-half test.
   int CylinderHalf(VGTGeometry* parent) const;
+  // The sign of a labelled piece against the tool face of the identifier
+  // at the trace edge: 1 ("p") or -1 ("m").
+  int SideAgainstToolFace(VGTFace* piece, VGTEdge* edge, int id);
   // The steps of both AddPair forms once their checks passed: `report`, the
   // info of the creation report, null for none.
   void RecordPair(VGTGeometry* parent, VGTGeometry* child, VGTGeometry* volume, VGTGeometry* shell, int code,
@@ -205,6 +227,8 @@ private:
   std::vector<std::string> mLabels;
   std::unordered_map<int, VGTFace*> mToolFaces;
   std::unordered_map<VGTEdge*, std::vector<VGTFace*>> mSeamChildren;
+  // The keys of mSeamChildren in the order they were first met.
+  std::vector<VGTEdge*> mSeamOrder;
   VGTSoftwareConfiguration* mConfig = nullptr;
   bool mEnhancedFaceID = false;
   bool mEnhancedPeriodicFaceID = false;

@@ -453,14 +453,6 @@ int RZQMoCompatibleTracker::CylinderHalf(VGTGeometry* parent) const
   return faceMiddle.GetParamV() > surfaceMiddle.GetParamV() ? 1 : 0;
 }
 
-unsigned char RZQMoCompatibleTracker::OnSubdivisionFaces(VGTYDNJournalItem*) { return 0; }
-
-void RZQMoCompatibleTracker::ReportSubdivisionJournalItems()
-{
-  for (std::size_t k = 0; k < mLabelChildren.size(); ++k)
-    AddPair(mLabelParents[k], mLabelChildren[k], nullptr, nullptr, mLabels[k], true);
-}
-
 void RZQMoCompatibleTracker::PostProcess(VGTYDNJournalList* journal)
 {
   ReportSubdivisionJournalItems();

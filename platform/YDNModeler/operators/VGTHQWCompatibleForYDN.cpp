@@ -161,7 +161,11 @@ void VGTHQWCompatibleForYDN::DoRun()
     const auto* parent = static_cast<const VGTCell*>(Find(GetFactory(), input, role));
     for (const TopoDS_Shape& image : images)
       if (auto* child = static_cast<VGTCell*>(Find(GetFactory(), image, role)); child && result->Contains(child))
+      {
         InheritTrackingUuid(child, parent);
+        if (parent && CellImpl(parent).hiddenSeam)
+          CellImpl(child).hiddenSeam = true;
+      }
   };
   for (const auto& [kind, role] :
        {std::pair(TopAbs_FACE, VGTShapeRole::Face), {TopAbs_EDGE, VGTShapeRole::Edge}})

@@ -33,7 +33,9 @@ class VGTYDNJournalList;
 // order.
 //
 // Tracking UUIDs. A piece of a split cell gets its parent's tracking UUID,
-// and a trace edge that copies an edge of the wire gets that edge's.
+// and a trace edge that copies an edge of the wire gets that edge's. The
+// pieces of an edge that divides a closed face (a hidden seam,
+// VGTHQWTopHiddenSeamCellQuery) are hidden seams too.
 //
 // A run fails with a VGTOperatorError when an input has been removed or lies
 // in another factory, or when OCCT's splitter fails.

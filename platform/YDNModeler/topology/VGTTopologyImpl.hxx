@@ -74,6 +74,10 @@ struct VGTCellImpl : VGTTopologyImpl
   // it goes with the implementation when the cell is removed.
   bool hasTrackingUuid = false;
   VGTUuid trackingUuid;
+  // An edge that divides a closed face brought into a factory whose
+  // hidden-seam switch is on (VGTMakeBodyFromShape): a hidden seam, and so
+  // are the pieces and images that operators make of it.
+  bool hiddenSeam = false;
 };
 
 struct VGTVertexImpl : VGTCellImpl
