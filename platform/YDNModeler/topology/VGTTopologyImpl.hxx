@@ -252,6 +252,10 @@ void DomainChanged();
 // already that compound.
 TopoDS_Shape BodyShape(const TopoDS_Shape& shape, const std::vector<VGTDomain*>& domains);
 
+// The shape of a shell or wire that a body made: its cells with their
+// orientations, in a FORWARD shell or wire.
+TopoDS_Shape BuiltDomainShape(const VGTDomainImpl& impl);
+
 // Files the object under a new key in place of its key at `index` (which
 // may be the next free one): the shape it now stands for.
 void Rekey(VGTGeometry* object, VGTTopologyImpl& impl, int index, const VGTShapeKey& key);
