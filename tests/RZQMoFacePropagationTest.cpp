@@ -14,6 +14,7 @@
 
 #include "RZQMoEdge.h"
 #include "RZQMoFace.h"
+#include "RZQTestContainers.h"
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
@@ -71,21 +72,6 @@ std::set<VGTFace*> FacesWhere(VGTBody* body, const std::function<bool(VGTFace*)>
   return faces;
 }
 
-template <class List>
-std::set<typename List::value_type> SetOf(const List& list)
-{
-  return {list.begin(), list.end()};
-}
-
-template <class List>
-List ListOf(std::initializer_list<typename List::value_type> items)
-{
-  List list;
-  for (auto item : items)
-    list.Append(item);
-  return list;
-}
-
 // The side faces of RZQTestRoundedBox (flat sides and rounds): those that
 // run the whole height of 30.
 bool IsLateral(VGTFace* face)
@@ -119,8 +105,8 @@ void ExpectWalk(const List& found, Cell* seed, const std::set<Cell*>& expected)
 {
   ASSERT_GT(found.Size(), 0);
   EXPECT_EQ(found[1], seed);
-  EXPECT_EQ(SetOf(found).size(), static_cast<std::size_t>(found.Size())) << "a face came twice";
-  EXPECT_EQ(SetOf(found), expected);
+  EXPECT_EQ(RZQTestSetOf(found).size(), static_cast<std::size_t>(found.Size())) << "a face came twice";
+  EXPECT_EQ(RZQTestSetOf(found), expected);
 }
 
 // A walk from a face of a real solid: the faces of the solid that pass
@@ -181,7 +167,7 @@ TEST_F(RZQMoFacePropagationTest, FacesAlreadyListedAreNeitherAddedNorCrossed)
   VGTFace* blocking1 = FaceCentredAt(body, Round00);
   VGTFace* blocking2 = FaceCentredAt(body, Round1020);
   VGTFace* seed = FaceCentredAt(body, SideX0);
-  VGTListPtrVGTFace faces = ListOf<VGTListPtrVGTFace>({blocking1, blocking2});
+  VGTListPtrVGTFace faces = RZQTestListOf<VGTListPtrVGTFace>({blocking1, blocking2});
   RZQMoFace::Propagate(config, body, seed, faces);
   // From x = 0 the walk can only go round the corner at (0, 20) as far as
   // the side y = 20: both rounds beyond are listed already.
@@ -189,7 +175,7 @@ TEST_F(RZQMoFacePropagationTest, FacesAlreadyListedAreNeitherAddedNorCrossed)
   EXPECT_EQ(faces[1], blocking1);
   EXPECT_EQ(faces[2], blocking2);
   EXPECT_EQ(faces[3], seed);
-  EXPECT_EQ(SetOf(faces), (std::set<VGTFace*>{blocking1, blocking2, seed, FaceCentredAt(body, Round020),
+  EXPECT_EQ(RZQTestSetOf(faces), (std::set<VGTFace*>{blocking1, blocking2, seed, FaceCentredAt(body, Round020),
                                                FaceCentredAt(body, SideY20)}));
 }
 
@@ -199,7 +185,7 @@ TEST_F(RZQMoFacePropagationTest, SmoothGroupsOfAList)
   VGTFace* side = FaceCentredAt(body, SideX0);
   VGTFace* top = FaceCentredAt(body, Top);
   VGTFace* other = FaceCentredAt(body, SideY0);
-  VGTListPtrVGTFace faces = ListOf<VGTListPtrVGTFace>({side, nullptr, top, other, top});
+  VGTListPtrVGTFace faces = RZQTestListOf<VGTListPtrVGTFace>({side, nullptr, top, other, top});
   RZQMoFace::Propagate(config, body, faces);
   // The lateral group once, seeded by the first side, then the top alone.
   ASSERT_EQ(faces.Size(), 9);
@@ -207,10 +193,10 @@ TEST_F(RZQMoFacePropagationTest, SmoothGroupsOfAList)
   EXPECT_EQ(faces[9], top);
   VGTListPtrVGTFace lateral = faces;
   lateral.RemovePosition(9);
-  EXPECT_EQ(SetOf(lateral), FacesWhere(body, IsLateral));
+  EXPECT_EQ(RZQTestSetOf(lateral), FacesWhere(body, IsLateral));
 
   // Without a body or a configuration nothing can grow: the list stays.
-  VGTListPtrVGTFace given = ListOf<VGTListPtrVGTFace>({side, nullptr, side});
+  VGTListPtrVGTFace given = RZQTestListOf<VGTListPtrVGTFace>({side, nullptr, side});
   const VGTListPtrVGTFace copy = given;
   RZQMoFace::Propagate(config, nullptr, given);
   EXPECT_EQ(given, copy);
@@ -282,7 +268,7 @@ TEST_F(RZQMoFacePropagationTest, BreadthFirstWalkUnderFilters)
   }
   ASSERT_EQ(tangentEdges.Size(), 2);
 
-  const auto list = ListOf<VGTListPtrVGTCell>;
+  const auto list = RZQTestListOf<VGTListPtrVGTCell>;
   VGTListPtrVGTCell excluded = list({at(Round00), at(Round1020)});
   VGTListPtrVGTCell allowed = list({at(Round00), at(SideY0)});
   const struct
@@ -345,18 +331,6 @@ TEST_F(RZQMoFacePropagationTest, BreadthFirstOrderOnABox)
 
 namespace
 {
-// The boundary edge of the list whose mid point is the point, or null.
-VGTEdge* EdgeWithMiddle(VGTBody* body, const VGTMathPoint& middle)
-{
-  for (VGTEdge* edge : RZQTestEdgesOf(body))
-  {
-    VGTMathPoint at;
-    if (RZQMoEdge::GetPoint(edge, 0.5, at) && at.SquareDistanceTo(middle) < 1e-12)
-      return edge;
-  }
-  return nullptr;
-}
-
 // What the face-set estimate hands back, edges starting null.
 struct Nearest
 {
@@ -404,25 +378,25 @@ TEST_F(RZQMoFacePropagationTest, NearestEdgesOfTwoFaceSets)
     // The top edge of x = 10, mid point (10, 5, 10), against the edge
     // y = 4 of x = 15 at z = 9.495: 25 + 1 + 0.505^2 = 26.255025; the next
     // pair is farther by more than 3.
-    {"one face", ListOf<VGTListPtrVGTFace>({x10}), {10.0, 5.0, 10.0}, {15.0, 4.0, 9.495}, {15.0, 4.0, 7.0}},
+    {"one face", RZQTestListOf<VGTListPtrVGTFace>({x10}), {10.0, 5.0, 10.0}, {15.0, 4.0, 9.495}, {15.0, 4.0, 7.0}},
     // With the top face in the set that edge is inner and drops out: the
     // bottom edge of x = 10, (10, 5, 0), against z = 2 at y = 4.01:
     // 25 + 0.99^2 + 4 = 29.9801, before the corner sample (15, 4, 2.01)
     // at 30.0401.
-    {"two faces", ListOf<VGTListPtrVGTFace>({x10, z10}), {10.0, 5.0, 0.0}, {15.0, 4.01, 2.0}, {15.0, 9.0, 2.0}},
+    {"two faces", RZQTestListOf<VGTListPtrVGTFace>({x10, z10}), {10.0, 5.0, 0.0}, {15.0, 4.01, 2.0}, {15.0, 9.0, 2.0}},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const Nearest found = EstimateNearest(c.a, ListOf<VGTListPtrVGTFace>({x15}));
+    const Nearest found = EstimateNearest(c.a, RZQTestListOf<VGTListPtrVGTFace>({x15}));
     VGTEdge* edgeA = found.edgeA;
     VGTEdge* edgeB = found.edgeB;
     const VGTMathPoint* points = found.points;
     const VGTCrvParam* params = found.params;
     const double distance = found.distance;
     EXPECT_NEAR(distance, c.sample.DistanceTo(c.middleA), 1e-9);
-    EXPECT_EQ(edgeA, EdgeWithMiddle(first, c.middleA));
-    EXPECT_EQ(edgeB, EdgeWithMiddle(second, c.middleB));
+    EXPECT_EQ(edgeA, RZQTestEdgeAt(first, c.middleA));
+    EXPECT_EQ(edgeB, RZQTestEdgeAt(second, c.middleB));
     ASSERT_NE(edgeA, nullptr);
     ASSERT_NE(edgeB, nullptr);
     EXPECT_LT(points[0].SquareDistanceTo(c.middleA), 1e-18);
@@ -447,12 +421,12 @@ TEST_F(RZQMoFacePropagationTest, NearestEdgesThatTouchOrCannotBeMeasured)
   VGTBody* cube = Make(CubeAt(0.0, 0.0, 0.0));
   VGTFace* x10 = FaceCentredAt(cube, VGTMathPoint(10.0, 5.0, 5.0));
   VGTFace* z10 = FaceCentredAt(cube, VGTMathPoint(5.0, 5.0, 10.0));
-  VGTEdge* shared = EdgeWithMiddle(cube, VGTMathPoint(10.0, 5.0, 10.0));
+  VGTEdge* shared = RZQTestEdgeAt(cube, VGTMathPoint(10.0, 5.0, 10.0));
   ASSERT_TRUE(x10 && z10 && shared);
 
   // Face sets that share a boundary edge: that edge twice, its mid point.
-  const VGTListPtrVGTFace a = ListOf<VGTListPtrVGTFace>({x10}), none;
-  const Nearest touching = EstimateNearest(a, ListOf<VGTListPtrVGTFace>({z10}));
+  const VGTListPtrVGTFace a = RZQTestListOf<VGTListPtrVGTFace>({x10}), none;
+  const Nearest touching = EstimateNearest(a, RZQTestListOf<VGTListPtrVGTFace>({z10}));
   EXPECT_EQ(touching.distance, 0.0);
   EXPECT_EQ(touching.edgeA, shared);
   EXPECT_EQ(touching.edgeB, shared);
@@ -501,9 +475,9 @@ TEST_F(RZQMoFacePropagationTest, TenThousandFacesInConstantStackDepth)
 
   VGTListPtrVGTFace smooth, nonPlanar;
   RZQMoFace::Propagate(config, body, seed, smooth);
-  EXPECT_EQ(SetOf(smooth), sides);
+  EXPECT_EQ(RZQTestSetOf(smooth), sides);
   RZQMoFace::PropagateNonPlanarG2(config, body, seed, nonPlanar);
-  EXPECT_EQ(SetOf(nonPlanar), sides);
+  EXPECT_EQ(RZQTestSetOf(nonPlanar), sides);
   EXPECT_EQ(nonPlanar.Size(), count);
   VGTTopData context(config);
   VGTListPtrVGTCell cells;
