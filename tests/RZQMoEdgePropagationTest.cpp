@@ -25,7 +25,6 @@
 #include "VGTEdge.h"
 #include "VGTFace.h"
 #include "VGTListPtrVGTGeometry.h"
-#include "VGTMathBox.h"
 #include "VGTMathPoint.h"
 #include "VGTOCCTBridge.h"
 #include "VGTRawCollVGTLONG32.h"
@@ -49,6 +48,8 @@ const VGTMathPoint ConcaveMiddle(15.0, 0.0, 10.0);
 // The top line of RZQTestRoundedBox on y = 0, and that on x = 0.
 const VGTMathPoint TopFront(5.0, 0.0, 30.0);
 const VGTMathPoint TopLeft(0.0, 10.0, 30.0);
+// The centre of the box of its flat side x = 0.
+const VGTMathPoint SideLeft(0.0, 10.0, 15.0);
 
 // Every test starts and ends with an empty convexity store.
 class RZQMoEdgePropagationTest : public ::testing::Test
@@ -158,15 +159,7 @@ TEST_F(RZQMoEdgePropagationTest, ALaminarEdgeIsTakenOnTheSideItHas)
   // The sheet of the rounded box's side x = 0: its edges are laminar, each
   // with the face on one side only.
   VGTBody* rounded = Make(RZQTestRoundedBox());
-  VGTFace* side = static_cast<VGTFace*>(RZQTestCellsOf(rounded, 2)[0]);
-  for (VGTCell* cell : RZQTestCellsOf(rounded, 2))
-  {
-    VGTMathBox box;
-    static_cast<VGTFace*>(cell)->GetBoundingBox(box);
-    if (box.GetHigh().GetX() < 1e-6)
-      side = static_cast<VGTFace*>(cell);
-  }
-  VGTBody* sheet = RZQMoFace::MakeSheet(side);
+  VGTBody* sheet = RZQMoFace::MakeSheet(RZQTestFaceAt(rounded, SideLeft));
   ASSERT_NE(sheet, nullptr);
   std::set<short> seen;
   for (VGTEdge* edge : RZQTestEdgesOf(sheet))
@@ -242,20 +235,8 @@ TEST_F(RZQMoEdgePropagationTest, SeveralBodies)
   VGTBody* box = Make(RZQTestBox());
   VGTEdge* top = RZQTestEdgeAt(rounded, TopLeft);
   VGTEdge* stranger = RZQTestEdgeAt(box, TopFront);
-  VGTFace* side = nullptr;
-  {
-    VGTListPtrVGTFace faces;
-    rounded->GetEdgeFaces(top, faces);
-    for (VGTFace* face : faces)
-    {
-      VGTMathBox bounds;
-      face->GetBoundingBox(bounds);
-      if (bounds.GetHigh().GetZ() - bounds.GetLow().GetZ() > 29.0)
-        side = face;
-    }
-  }
-  ASSERT_TRUE(top && stranger && side);
-  VGTBody* sheet = RZQMoFace::MakeSheet(side);
+  ASSERT_TRUE(top && stranger);
+  VGTBody* sheet = RZQMoFace::MakeSheet(RZQTestFaceAt(rounded, SideLeft));
   ASSERT_TRUE(sheet && sheet->Contains(top));
   std::set<VGTEdge*> loop = RZQTestEdgesAtHeight(rounded, 30.0);
   loop.insert(stranger);

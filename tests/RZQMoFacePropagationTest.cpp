@@ -46,16 +46,6 @@ VGTMathBox BoxOf(VGTCell* cell)
   return box;
 }
 
-// The face of the body whose bounding box is centred at the point (within
-// 0.01), or null.
-VGTFace* FaceCentredAt(VGTBody* body, const VGTMathPoint& centre)
-{
-  for (VGTFace* face : FacesOf(body))
-    if (BoxOf(face).GetCenter().SquareDistanceTo(centre) < 1e-4)
-      return face;
-  return nullptr;
-}
-
 // Whether OCCT sees the face's surface as a plane.
 bool IsPlane(VGTFace* face)
 {
@@ -135,7 +125,7 @@ protected:
     {
       SCOPED_TRACE(c.name);
       VGTBody* body = Make(c.make());
-      VGTFace* seed = FaceCentredAt(body, c.seed);
+      VGTFace* seed = RZQTestFaceAt(body, c.seed);
       ASSERT_NE(seed, nullptr);
       VGTListPtrVGTFace faces;
       walk(config, body, seed, faces);
@@ -164,9 +154,9 @@ TEST_F(RZQMoFacePropagationTest, SmoothGroupOfOneFace)
 TEST_F(RZQMoFacePropagationTest, FacesAlreadyListedAreNeitherAddedNorCrossed)
 {
   VGTBody* body = Make(RZQTestRoundedBox());
-  VGTFace* blocking1 = FaceCentredAt(body, Round00);
-  VGTFace* blocking2 = FaceCentredAt(body, Round1020);
-  VGTFace* seed = FaceCentredAt(body, SideX0);
+  VGTFace* blocking1 = RZQTestFaceAt(body, Round00);
+  VGTFace* blocking2 = RZQTestFaceAt(body, Round1020);
+  VGTFace* seed = RZQTestFaceAt(body, SideX0);
   VGTListPtrVGTFace faces = RZQTestListOf<VGTListPtrVGTFace>({blocking1, blocking2});
   RZQMoFace::Propagate(config, body, seed, faces);
   // From x = 0 the walk can only go round the corner at (0, 20) as far as
@@ -175,16 +165,16 @@ TEST_F(RZQMoFacePropagationTest, FacesAlreadyListedAreNeitherAddedNorCrossed)
   EXPECT_EQ(faces[1], blocking1);
   EXPECT_EQ(faces[2], blocking2);
   EXPECT_EQ(faces[3], seed);
-  EXPECT_EQ(RZQTestSetOf(faces), (std::set<VGTFace*>{blocking1, blocking2, seed, FaceCentredAt(body, Round020),
-                                               FaceCentredAt(body, SideY20)}));
+  EXPECT_EQ(RZQTestSetOf(faces), (std::set<VGTFace*>{blocking1, blocking2, seed, RZQTestFaceAt(body, Round020),
+                                               RZQTestFaceAt(body, SideY20)}));
 }
 
 TEST_F(RZQMoFacePropagationTest, SmoothGroupsOfAList)
 {
   VGTBody* body = Make(RZQTestRoundedBox());
-  VGTFace* side = FaceCentredAt(body, SideX0);
-  VGTFace* top = FaceCentredAt(body, Top);
-  VGTFace* other = FaceCentredAt(body, SideY0);
+  VGTFace* side = RZQTestFaceAt(body, SideX0);
+  VGTFace* top = RZQTestFaceAt(body, Top);
+  VGTFace* other = RZQTestFaceAt(body, SideY0);
   VGTListPtrVGTFace faces = RZQTestListOf<VGTListPtrVGTFace>({side, nullptr, top, other, top});
   RZQMoFace::Propagate(config, body, faces);
   // The lateral group once, seeded by the first side, then the top alone.
@@ -207,7 +197,7 @@ TEST_F(RZQMoFacePropagationTest, SmoothGroupsOfAList)
 TEST_F(RZQMoFacePropagationTest, SingleFaceFormsWithoutInputAddNothing)
 {
   VGTBody* body = Make(RZQTestRoundedBox());
-  VGTFace* side = FaceCentredAt(body, SideX0);
+  VGTFace* side = RZQTestFaceAt(body, SideX0);
   const std::function<void(VGTListPtrVGTFace&)> calls[] = {
     [&](VGTListPtrVGTFace& f) { RZQMoFace::Propagate(nullptr, body, side, f); },
     [&](VGTListPtrVGTFace& f) { RZQMoFace::Propagate(config, nullptr, side, f); },
@@ -255,7 +245,7 @@ TEST_F(RZQMoFacePropagationTest, NonPlanarSmoothWalk)
 TEST_F(RZQMoFacePropagationTest, BreadthFirstWalkUnderFilters)
 {
   VGTBody* body = Make(RZQTestRoundedBox());
-  const auto at = [&](const VGTMathPoint& centre) { return static_cast<VGTCell*>(FaceCentredAt(body, centre)); };
+  const auto at = [&](const VGTMathPoint& centre) { return static_cast<VGTCell*>(RZQTestFaceAt(body, centre)); };
   VGTCell* seed = at(SideX0);
   // The two edges where the side x = 0 meets its rounds.
   VGTListPtrVGTEdge tangentEdges;
@@ -316,8 +306,8 @@ TEST_F(RZQMoFacePropagationTest, BreadthFirstWalkUnderFilters)
 TEST_F(RZQMoFacePropagationTest, BreadthFirstOrderOnABox)
 {
   VGTBody* body = Make(RZQTestBox());
-  VGTFace* bottom = FaceCentredAt(body, VGTMathPoint(5.0, 10.0, 0.0));
-  VGTFace* top = FaceCentredAt(body, VGTMathPoint(5.0, 10.0, 30.0));
+  VGTFace* bottom = RZQTestFaceAt(body, VGTMathPoint(5.0, 10.0, 0.0));
+  VGTFace* top = RZQTestFaceAt(body, VGTMathPoint(5.0, 10.0, 30.0));
   VGTListPtrVGTCell cells;
   RZQMoFace::GetContinuousFacesInBody(bottom, nullptr, body, cells, nullptr, nullptr, nullptr, false);
   // The bottom, its four neighbours, and the top, reached only through
@@ -363,9 +353,9 @@ TEST_F(RZQMoFacePropagationTest, NearestEdgesOfTwoFaceSets)
   // edges are represented by their mid points.
   VGTBody* first = Make(CubeAt(0.0, 0.0, 0.0));
   VGTBody* second = Make(CubeAt(15.0, 4.0, 2.0));
-  VGTFace* x10 = FaceCentredAt(first, VGTMathPoint(10.0, 5.0, 5.0));
-  VGTFace* z10 = FaceCentredAt(first, VGTMathPoint(5.0, 5.0, 10.0));
-  VGTFace* x15 = FaceCentredAt(second, VGTMathPoint(15.0, 9.0, 7.0));
+  VGTFace* x10 = RZQTestFaceAt(first, VGTMathPoint(10.0, 5.0, 5.0));
+  VGTFace* z10 = RZQTestFaceAt(first, VGTMathPoint(5.0, 5.0, 10.0));
+  VGTFace* x15 = RZQTestFaceAt(second, VGTMathPoint(15.0, 9.0, 7.0));
   ASSERT_TRUE(x10 && z10 && x15);
   const struct
   {
@@ -419,8 +409,8 @@ TEST_F(RZQMoFacePropagationTest, NearestEdgesOfTwoFaceSets)
 TEST_F(RZQMoFacePropagationTest, NearestEdgesThatTouchOrCannotBeMeasured)
 {
   VGTBody* cube = Make(CubeAt(0.0, 0.0, 0.0));
-  VGTFace* x10 = FaceCentredAt(cube, VGTMathPoint(10.0, 5.0, 5.0));
-  VGTFace* z10 = FaceCentredAt(cube, VGTMathPoint(5.0, 5.0, 10.0));
+  VGTFace* x10 = RZQTestFaceAt(cube, VGTMathPoint(10.0, 5.0, 5.0));
+  VGTFace* z10 = RZQTestFaceAt(cube, VGTMathPoint(5.0, 5.0, 10.0));
   VGTEdge* shared = RZQTestEdgeAt(cube, VGTMathPoint(10.0, 5.0, 10.0));
   ASSERT_TRUE(x10 && z10 && shared);
 

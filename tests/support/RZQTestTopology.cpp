@@ -6,6 +6,7 @@
 #include "VGTEdge.h"
 #include "VGTEdgeCurve.h"
 #include "VGTFace.h"
+#include "VGTMathBox.h"
 #include "VGTGeometricType.h"
 #include "VGTGeoFactory.h"
 #include "VGTMathPoint.h"
@@ -146,4 +147,16 @@ std::set<VGTEdge*> RZQTestEdgesAtHeight(const VGTBody* body, double z)
       edges.insert(edge);
   }
   return edges;
+}
+
+VGTFace* RZQTestFaceAt(const VGTBody* body, const VGTMathPoint& centre)
+{
+  for (VGTCell* cell : RZQTestCellsOf(body, 2))
+  {
+    VGTMathBox box;
+    static_cast<VGTFace*>(cell)->GetBoundingBox(box);
+    if (box.GetCenter().DistanceTo(centre) < 1e-6)
+      return static_cast<VGTFace*>(cell);
+  }
+  return nullptr;
 }

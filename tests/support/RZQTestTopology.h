@@ -10,6 +10,7 @@
 class VGTBody;
 class VGTCell;
 class VGTEdge;
+class VGTFace;
 class VGTGeoFactory;
 class VGTMathPoint;
 class VGTVertex;
@@ -50,5 +51,9 @@ VGTMathPoint RZQTestChordMid(VGTEdge* edge);
 VGTEdge* RZQTestEdgeAt(const VGTBody* body, const VGTMathPoint& middle);
 // The body's edges both of whose vertices lie at the height (within 1e-6).
 std::set<VGTEdge*> RZQTestEdgesAtHeight(const VGTBody* body, double z);
+
+// Face shape tests: the body's face whose bounding box has its centre at
+// the point (within 1e-6), or null.
+VGTFace* RZQTestFaceAt(const VGTBody* body, const VGTMathPoint& centre);
 
 #endif
