@@ -23,25 +23,13 @@ namespace
 // the 0.0087266463 of the convexity query).
 constexpr double PropagationAngularTolerance = 0.00872665;
 
-// Stand-in, replaced when RZQMoGeometryUtilities::Filter lands: the cells
-// of the list that belong to the body, in order (none without a body).
-void FilterStandIn(VGTListPtrVGTCell& cells, VGTBody* body, VGTListPtrVGTCell& out)
-{
-  out.RemoveAll();
-  if (!body)
-    return;
-  for (VGTCell* cell : cells)
-    if (cell && body->Contains(cell))
-      out.Append(cell);
-}
-
 // The edges of the list that the body holds, in order.
 VGTListPtrVGTEdge EdgesInBody(VGTListPtrVGTEdge& edges, VGTBody* body)
 {
   VGTListPtrVGTCell cells, kept;
   for (VGTEdge* edge : edges)
     cells.Append(edge);
-  FilterStandIn(cells, body, kept);
+  RZQMoGeometryUtilities::Filter(cells, body, kept);
   VGTListPtrVGTEdge inBody;
   for (VGTCell* cell : kept)
     inBody.Append(static_cast<VGTEdge*>(cell));
