@@ -112,7 +112,7 @@ TEST_F(RZQMoEdgePropagationTest, TheResultBodyGoesToTheCaller)
   VGTBody* rounded = Make(RZQTestRoundedBox());
   VGTEdge* seed = RZQTestEdgeAt(rounded, TopFront);
   const std::string before = RZQTestCensus(factory);
-  VGTBody* result = reinterpret_cast<VGTBody*>(&result);  // overwritten first
+  VGTBody* result = rounded;  // overwritten
   VGTListPtrVGTEdge chain;
   RZQMoEdge::Propagate(config, seed, rounded, chain, &result, 0);
   ASSERT_NE(result, nullptr);
