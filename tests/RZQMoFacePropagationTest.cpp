@@ -14,6 +14,7 @@
 
 #include "RZQMoEdge.h"
 #include "RZQMoFace.h"
+#include "RZQTestContainers.h"
 #include "RZQTestFactory.h"
 #include "RZQTestShapes.h"
 #include "RZQTestTopology.h"
@@ -45,16 +46,6 @@ VGTMathBox BoxOf(VGTCell* cell)
   return box;
 }
 
-// The face of the body whose bounding box is centred at the point (within
-// 0.01), or null.
-VGTFace* FaceCentredAt(VGTBody* body, const VGTMathPoint& centre)
-{
-  for (VGTFace* face : FacesOf(body))
-    if (BoxOf(face).GetCenter().SquareDistanceTo(centre) < 1e-4)
-      return face;
-  return nullptr;
-}
-
 // Whether OCCT sees the face's surface as a plane.
 bool IsPlane(VGTFace* face)
 {
@@ -69,21 +60,6 @@ std::set<VGTFace*> FacesWhere(VGTBody* body, const std::function<bool(VGTFace*)>
     if (test(face))
       faces.insert(face);
   return faces;
-}
-
-template <class List>
-std::set<typename List::value_type> SetOf(const List& list)
-{
-  return {list.begin(), list.end()};
-}
-
-template <class List>
-List ListOf(std::initializer_list<typename List::value_type> items)
-{
-  List list;
-  for (auto item : items)
-    list.Append(item);
-  return list;
 }
 
 // The side faces of RZQTestRoundedBox (flat sides and rounds): those that
@@ -119,8 +95,8 @@ void ExpectWalk(const List& found, Cell* seed, const std::set<Cell*>& expected)
 {
   ASSERT_GT(found.Size(), 0);
   EXPECT_EQ(found[1], seed);
-  EXPECT_EQ(SetOf(found).size(), static_cast<std::size_t>(found.Size())) << "a face came twice";
-  EXPECT_EQ(SetOf(found), expected);
+  EXPECT_EQ(RZQTestSetOf(found).size(), static_cast<std::size_t>(found.Size())) << "a face came twice";
+  EXPECT_EQ(RZQTestSetOf(found), expected);
 }
 
 // A walk from a face of a real solid: the faces of the solid that pass
@@ -149,7 +125,7 @@ protected:
     {
       SCOPED_TRACE(c.name);
       VGTBody* body = Make(c.make());
-      VGTFace* seed = FaceCentredAt(body, c.seed);
+      VGTFace* seed = RZQTestFaceAt(body, c.seed);
       ASSERT_NE(seed, nullptr);
       VGTListPtrVGTFace faces;
       walk(config, body, seed, faces);
@@ -178,10 +154,10 @@ TEST_F(RZQMoFacePropagationTest, SmoothGroupOfOneFace)
 TEST_F(RZQMoFacePropagationTest, FacesAlreadyListedAreNeitherAddedNorCrossed)
 {
   VGTBody* body = Make(RZQTestRoundedBox());
-  VGTFace* blocking1 = FaceCentredAt(body, Round00);
-  VGTFace* blocking2 = FaceCentredAt(body, Round1020);
-  VGTFace* seed = FaceCentredAt(body, SideX0);
-  VGTListPtrVGTFace faces = ListOf<VGTListPtrVGTFace>({blocking1, blocking2});
+  VGTFace* blocking1 = RZQTestFaceAt(body, Round00);
+  VGTFace* blocking2 = RZQTestFaceAt(body, Round1020);
+  VGTFace* seed = RZQTestFaceAt(body, SideX0);
+  VGTListPtrVGTFace faces = RZQTestListOf<VGTListPtrVGTFace>({blocking1, blocking2});
   RZQMoFace::Propagate(config, body, seed, faces);
   // From x = 0 the walk can only go round the corner at (0, 20) as far as
   // the side y = 20: both rounds beyond are listed already.
@@ -189,17 +165,17 @@ TEST_F(RZQMoFacePropagationTest, FacesAlreadyListedAreNeitherAddedNorCrossed)
   EXPECT_EQ(faces[1], blocking1);
   EXPECT_EQ(faces[2], blocking2);
   EXPECT_EQ(faces[3], seed);
-  EXPECT_EQ(SetOf(faces), (std::set<VGTFace*>{blocking1, blocking2, seed, FaceCentredAt(body, Round020),
-                                               FaceCentredAt(body, SideY20)}));
+  EXPECT_EQ(RZQTestSetOf(faces), (std::set<VGTFace*>{blocking1, blocking2, seed, RZQTestFaceAt(body, Round020),
+                                               RZQTestFaceAt(body, SideY20)}));
 }
 
 TEST_F(RZQMoFacePropagationTest, SmoothGroupsOfAList)
 {
   VGTBody* body = Make(RZQTestRoundedBox());
-  VGTFace* side = FaceCentredAt(body, SideX0);
-  VGTFace* top = FaceCentredAt(body, Top);
-  VGTFace* other = FaceCentredAt(body, SideY0);
-  VGTListPtrVGTFace faces = ListOf<VGTListPtrVGTFace>({side, nullptr, top, other, top});
+  VGTFace* side = RZQTestFaceAt(body, SideX0);
+  VGTFace* top = RZQTestFaceAt(body, Top);
+  VGTFace* other = RZQTestFaceAt(body, SideY0);
+  VGTListPtrVGTFace faces = RZQTestListOf<VGTListPtrVGTFace>({side, nullptr, top, other, top});
   RZQMoFace::Propagate(config, body, faces);
   // The lateral group once, seeded by the first side, then the top alone.
   ASSERT_EQ(faces.Size(), 9);
@@ -207,10 +183,10 @@ TEST_F(RZQMoFacePropagationTest, SmoothGroupsOfAList)
   EXPECT_EQ(faces[9], top);
   VGTListPtrVGTFace lateral = faces;
   lateral.RemovePosition(9);
-  EXPECT_EQ(SetOf(lateral), FacesWhere(body, IsLateral));
+  EXPECT_EQ(RZQTestSetOf(lateral), FacesWhere(body, IsLateral));
 
   // Without a body or a configuration nothing can grow: the list stays.
-  VGTListPtrVGTFace given = ListOf<VGTListPtrVGTFace>({side, nullptr, side});
+  VGTListPtrVGTFace given = RZQTestListOf<VGTListPtrVGTFace>({side, nullptr, side});
   const VGTListPtrVGTFace copy = given;
   RZQMoFace::Propagate(config, nullptr, given);
   EXPECT_EQ(given, copy);
@@ -221,7 +197,7 @@ TEST_F(RZQMoFacePropagationTest, SmoothGroupsOfAList)
 TEST_F(RZQMoFacePropagationTest, SingleFaceFormsWithoutInputAddNothing)
 {
   VGTBody* body = Make(RZQTestRoundedBox());
-  VGTFace* side = FaceCentredAt(body, SideX0);
+  VGTFace* side = RZQTestFaceAt(body, SideX0);
   const std::function<void(VGTListPtrVGTFace&)> calls[] = {
     [&](VGTListPtrVGTFace& f) { RZQMoFace::Propagate(nullptr, body, side, f); },
     [&](VGTListPtrVGTFace& f) { RZQMoFace::Propagate(config, nullptr, side, f); },
@@ -269,7 +245,7 @@ TEST_F(RZQMoFacePropagationTest, NonPlanarSmoothWalk)
 TEST_F(RZQMoFacePropagationTest, BreadthFirstWalkUnderFilters)
 {
   VGTBody* body = Make(RZQTestRoundedBox());
-  const auto at = [&](const VGTMathPoint& centre) { return static_cast<VGTCell*>(FaceCentredAt(body, centre)); };
+  const auto at = [&](const VGTMathPoint& centre) { return static_cast<VGTCell*>(RZQTestFaceAt(body, centre)); };
   VGTCell* seed = at(SideX0);
   // The two edges where the side x = 0 meets its rounds.
   VGTListPtrVGTEdge tangentEdges;
@@ -282,7 +258,7 @@ TEST_F(RZQMoFacePropagationTest, BreadthFirstWalkUnderFilters)
   }
   ASSERT_EQ(tangentEdges.Size(), 2);
 
-  const auto list = ListOf<VGTListPtrVGTCell>;
+  const auto list = RZQTestListOf<VGTListPtrVGTCell>;
   VGTListPtrVGTCell excluded = list({at(Round00), at(Round1020)});
   VGTListPtrVGTCell allowed = list({at(Round00), at(SideY0)});
   const struct
@@ -330,8 +306,8 @@ TEST_F(RZQMoFacePropagationTest, BreadthFirstWalkUnderFilters)
 TEST_F(RZQMoFacePropagationTest, BreadthFirstOrderOnABox)
 {
   VGTBody* body = Make(RZQTestBox());
-  VGTFace* bottom = FaceCentredAt(body, VGTMathPoint(5.0, 10.0, 0.0));
-  VGTFace* top = FaceCentredAt(body, VGTMathPoint(5.0, 10.0, 30.0));
+  VGTFace* bottom = RZQTestFaceAt(body, VGTMathPoint(5.0, 10.0, 0.0));
+  VGTFace* top = RZQTestFaceAt(body, VGTMathPoint(5.0, 10.0, 30.0));
   VGTListPtrVGTCell cells;
   RZQMoFace::GetContinuousFacesInBody(bottom, nullptr, body, cells, nullptr, nullptr, nullptr, false);
   // The bottom, its four neighbours, and the top, reached only through
@@ -345,18 +321,6 @@ TEST_F(RZQMoFacePropagationTest, BreadthFirstOrderOnABox)
 
 namespace
 {
-// The boundary edge of the list whose mid point is the point, or null.
-VGTEdge* EdgeWithMiddle(VGTBody* body, const VGTMathPoint& middle)
-{
-  for (VGTEdge* edge : RZQTestEdgesOf(body))
-  {
-    VGTMathPoint at;
-    if (RZQMoEdge::GetPoint(edge, 0.5, at) && at.SquareDistanceTo(middle) < 1e-12)
-      return edge;
-  }
-  return nullptr;
-}
-
 // What the face-set estimate hands back, edges starting null.
 struct Nearest
 {
@@ -389,9 +353,9 @@ TEST_F(RZQMoFacePropagationTest, NearestEdgesOfTwoFaceSets)
   // edges are represented by their mid points.
   VGTBody* first = Make(CubeAt(0.0, 0.0, 0.0));
   VGTBody* second = Make(CubeAt(15.0, 4.0, 2.0));
-  VGTFace* x10 = FaceCentredAt(first, VGTMathPoint(10.0, 5.0, 5.0));
-  VGTFace* z10 = FaceCentredAt(first, VGTMathPoint(5.0, 5.0, 10.0));
-  VGTFace* x15 = FaceCentredAt(second, VGTMathPoint(15.0, 9.0, 7.0));
+  VGTFace* x10 = RZQTestFaceAt(first, VGTMathPoint(10.0, 5.0, 5.0));
+  VGTFace* z10 = RZQTestFaceAt(first, VGTMathPoint(5.0, 5.0, 10.0));
+  VGTFace* x15 = RZQTestFaceAt(second, VGTMathPoint(15.0, 9.0, 7.0));
   ASSERT_TRUE(x10 && z10 && x15);
   const struct
   {
@@ -404,25 +368,25 @@ TEST_F(RZQMoFacePropagationTest, NearestEdgesOfTwoFaceSets)
     // The top edge of x = 10, mid point (10, 5, 10), against the edge
     // y = 4 of x = 15 at z = 9.495: 25 + 1 + 0.505^2 = 26.255025; the next
     // pair is farther by more than 3.
-    {"one face", ListOf<VGTListPtrVGTFace>({x10}), {10.0, 5.0, 10.0}, {15.0, 4.0, 9.495}, {15.0, 4.0, 7.0}},
+    {"one face", RZQTestListOf<VGTListPtrVGTFace>({x10}), {10.0, 5.0, 10.0}, {15.0, 4.0, 9.495}, {15.0, 4.0, 7.0}},
     // With the top face in the set that edge is inner and drops out: the
     // bottom edge of x = 10, (10, 5, 0), against z = 2 at y = 4.01:
     // 25 + 0.99^2 + 4 = 29.9801, before the corner sample (15, 4, 2.01)
     // at 30.0401.
-    {"two faces", ListOf<VGTListPtrVGTFace>({x10, z10}), {10.0, 5.0, 0.0}, {15.0, 4.01, 2.0}, {15.0, 9.0, 2.0}},
+    {"two faces", RZQTestListOf<VGTListPtrVGTFace>({x10, z10}), {10.0, 5.0, 0.0}, {15.0, 4.01, 2.0}, {15.0, 9.0, 2.0}},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const Nearest found = EstimateNearest(c.a, ListOf<VGTListPtrVGTFace>({x15}));
+    const Nearest found = EstimateNearest(c.a, RZQTestListOf<VGTListPtrVGTFace>({x15}));
     VGTEdge* edgeA = found.edgeA;
     VGTEdge* edgeB = found.edgeB;
     const VGTMathPoint* points = found.points;
     const VGTCrvParam* params = found.params;
     const double distance = found.distance;
     EXPECT_NEAR(distance, c.sample.DistanceTo(c.middleA), 1e-9);
-    EXPECT_EQ(edgeA, EdgeWithMiddle(first, c.middleA));
-    EXPECT_EQ(edgeB, EdgeWithMiddle(second, c.middleB));
+    EXPECT_EQ(edgeA, RZQTestEdgeAt(first, c.middleA));
+    EXPECT_EQ(edgeB, RZQTestEdgeAt(second, c.middleB));
     ASSERT_NE(edgeA, nullptr);
     ASSERT_NE(edgeB, nullptr);
     EXPECT_LT(points[0].SquareDistanceTo(c.middleA), 1e-18);
@@ -445,14 +409,14 @@ TEST_F(RZQMoFacePropagationTest, NearestEdgesOfTwoFaceSets)
 TEST_F(RZQMoFacePropagationTest, NearestEdgesThatTouchOrCannotBeMeasured)
 {
   VGTBody* cube = Make(CubeAt(0.0, 0.0, 0.0));
-  VGTFace* x10 = FaceCentredAt(cube, VGTMathPoint(10.0, 5.0, 5.0));
-  VGTFace* z10 = FaceCentredAt(cube, VGTMathPoint(5.0, 5.0, 10.0));
-  VGTEdge* shared = EdgeWithMiddle(cube, VGTMathPoint(10.0, 5.0, 10.0));
+  VGTFace* x10 = RZQTestFaceAt(cube, VGTMathPoint(10.0, 5.0, 5.0));
+  VGTFace* z10 = RZQTestFaceAt(cube, VGTMathPoint(5.0, 5.0, 10.0));
+  VGTEdge* shared = RZQTestEdgeAt(cube, VGTMathPoint(10.0, 5.0, 10.0));
   ASSERT_TRUE(x10 && z10 && shared);
 
   // Face sets that share a boundary edge: that edge twice, its mid point.
-  const VGTListPtrVGTFace a = ListOf<VGTListPtrVGTFace>({x10}), none;
-  const Nearest touching = EstimateNearest(a, ListOf<VGTListPtrVGTFace>({z10}));
+  const VGTListPtrVGTFace a = RZQTestListOf<VGTListPtrVGTFace>({x10}), none;
+  const Nearest touching = EstimateNearest(a, RZQTestListOf<VGTListPtrVGTFace>({z10}));
   EXPECT_EQ(touching.distance, 0.0);
   EXPECT_EQ(touching.edgeA, shared);
   EXPECT_EQ(touching.edgeB, shared);
@@ -501,9 +465,9 @@ TEST_F(RZQMoFacePropagationTest, TenThousandFacesInConstantStackDepth)
 
   VGTListPtrVGTFace smooth, nonPlanar;
   RZQMoFace::Propagate(config, body, seed, smooth);
-  EXPECT_EQ(SetOf(smooth), sides);
+  EXPECT_EQ(RZQTestSetOf(smooth), sides);
   RZQMoFace::PropagateNonPlanarG2(config, body, seed, nonPlanar);
-  EXPECT_EQ(SetOf(nonPlanar), sides);
+  EXPECT_EQ(RZQTestSetOf(nonPlanar), sides);
   EXPECT_EQ(nonPlanar.Size(), count);
   VGTTopData context(config);
   VGTListPtrVGTCell cells;

@@ -1,6 +1,7 @@
 #ifndef RZQMoEdge_H
 #define RZQMoEdge_H
 
+#include "VGTListPtrVGTBody.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTEdge.h"
 #include "VGTListPtrVGTFace.h"
@@ -25,6 +26,7 @@ class VGTSoftwareConfiguration;
 class VGTSurface;
 class VGTTopology;
 class VGTVertex;
+class VGTYDNJournalList;
 
 // Utilities of the library on the modeler's edges.
 class RZQMoEdge
@@ -367,6 +369,45 @@ public:
   // the one nearest the end of the first boundary); null when either list
   // is empty or no edge is measured.
   static VGTEdge* GetNearestEdges(VGTListPtrVGTFace& faces1, VGTListPtrVGTFace& faces2);
+
+  // ---- Edge propagation and internal edges
+  // The edge and the edges of the body that go on tangentially from it
+  // (the modeler's edge-propagation operator, tangency within 0.5 degree,
+  // taken on the edge's face on side 1, else, unless `side1Only`, on side
+  // -1), appended to `edges` in the order of the operator's result body:
+  // the body's own edge cells. The seed is appended last when the operator
+  // did not hand it back. `result`, when given, is set to null first and
+  // then receives the operator's result body (a wire of the chain), which
+  // the caller removes; without it the body is removed at once. Nothing at
+  // all without a configuration; a null seed appends nothing; without a
+  // body, for an edge that is not the body's and when the modeler fails
+  // (its error is dropped) only the seed is added.
+  static void Propagate(VGTSoftwareConfiguration* config, VGTEdge* edge, VGTBody* body, VGTListPtrVGTEdge& edges,
+                        VGTBody** result, unsigned char side1Only);
+  // The list grown in place: each listed edge (null entries passed over,
+  // one already found from an earlier edge not propagated again) is
+  // propagated as above, and the edges found that the list does not hold
+  // are appended in the order found. The list's own edges keep their
+  // places.
+  static void Propagate(VGTSoftwareConfiguration* config, VGTListPtrVGTEdge& edges, VGTBody* body);
+  // With `sameConvexity`, RZQMoGeometryUtilities::PropagateSameConvexityEdges
+  // (the list then becomes chains of one convexity), else the form above.
+  static void Propagate(VGTSoftwareConfiguration* config, VGTListPtrVGTEdge& edges, VGTBody* body,
+                        bool sameConvexity);
+  // The list grown over several bodies: for each body in order, the listed
+  // edges that it holds and no earlier body held are propagated in it, and
+  // they and the edges found are appended; the list is then made unique.
+  // An edge of no listed body stays as it is. Nothing for no bodies.
+  static void Propagate(VGTSoftwareConfiguration* config, VGTListPtrVGTEdge& edges, VGTListPtrVGTBody& bodies);
+  static void Propagate(VGTSoftwareConfiguration* config, VGTListPtrVGTEdge& edges, VGTListPtrVGTBody& bodies,
+                        bool sameConvexity);
+  // Reports each listed edge of the body that bounds two faces or more
+  // there as a modification of those faces: one journal item of type 23
+  // per edge, the faces (in the body's order) as first objects, the edge as
+  // the last, no info. Cells that are null, not edges or not the body's, and
+  // edges with fewer than two faces, are passed over. False without a body
+  // or for a body without edges; true otherwise, whatever was reported.
+  static unsigned char ReportInternalEdges(VGTYDNJournalList& journal, VGTBody* body, const VGTListPtrVGTCell& cells);
 };
 
 #endif

@@ -3,7 +3,9 @@
 
 #include "VGTListPtrVGTBody.h"
 #include "VGTListPtrVGTCell.h"
+#include "VGTListPtrVGTEdge.h"
 #include "VGTListPtrVGTFace.h"
+#include "VGTListPtrVGTVertex.h"
 #include "VGTMathLine.h"
 #include "VGTMathOBB.h"
 #include "VGTMathPoint.h"
@@ -217,6 +219,43 @@ public:
   static void EstimateRelationPoints(int kind, VGTListPtrVGTCell& cellsA, VGTListPtrVGTCell& cellsB,
                                      VGTListValVGTMathPoint& points, VGTMathPoint& position,
                                      VGTMathVector& direction);
+
+  // ---- Same-convexity edge propagation
+  // The edges grown along their tangent-continuous neighbours
+  // (RZQMoEdge::Propagate in the body), then cut into chains that keep one
+  // edge convexity code. The cut is made at stop vertices: the vertices at
+  // which edges of the grown set with different codes
+  // (RZQMoEdge::GetConvexityWithCache) meet. Each seed that no earlier chain
+  // took starts a chain, which runs through the grown set both ways until
+  // each end rests on a stop vertex or nothing more connects; the list
+  // becomes the chains in the order of their seeds (edges no seed reaches
+  // without crossing a stop vertex are dropped, null seeds start nothing).
+  // Without a stop vertex, or when nothing was grown, the list keeps the
+  // grown set (the seeds first). No cell is made or removed.
+  static void PropagateSameConvexityEdges(VGTSoftwareConfiguration* config, VGTListPtrVGTEdge& edges,
+                                          VGTBody* body);
+  // The same over several bodies: for each body in order, the edges of the
+  // list that it holds (and no earlier body held) are propagated as above
+  // and the chains appended to the list, which is then made unique. The
+  // list keeps its edges in their order; an edge of no listed body stays
+  // without being propagated.
+  static void PropagateSameConvexityEdges(VGTSoftwareConfiguration* config, VGTListPtrVGTEdge& edges,
+                                          VGTListPtrVGTBody& bodies);
+
+private:
+  friend struct RZQMoGeometryUtilitiesInternals;
+
+  // One connected chain. Without stop vertices: RZQMoEdge::GetConnected
+  // grows `chain` by the edges of `edges` connected to it, `edges` stays,
+  // and the answer is false. Otherwise the first of `edges` is the seed (a
+  // null seed: false, nothing changed): it is appended to `chain` and,
+  // scanning the rest from the first after every join, each edge that
+  // meets a free end of the chain at a vertex that is not a stop vertex
+  // joins it and moves that end on; an end on a stop vertex stays. `edges`
+  // keeps the edges not taken, in order. True when a probe found an end of
+  // the chain on a stop vertex (the ends reached by the join of the last
+  // remaining edge are not probed again).
+  static bool GetOneConnected(VGTListPtrVGTEdge& edges, VGTListPtrVGTVertex& stops, VGTListPtrVGTEdge& chain);
 };
 
 #endif

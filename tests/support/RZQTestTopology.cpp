@@ -1,7 +1,10 @@
 #include "RZQTestTopology.h"
 
+#include <cmath>
+
 #include "VGTBody.h"
 #include "VGTEdge.h"
+#include "VGTEdgeCurve.h"
 #include "VGTFace.h"
 #include "VGTMathBox.h"
 #include "VGTGeometricType.h"
@@ -111,6 +114,39 @@ VGTMathPoint RZQTestChordMid(VGTEdge* edge)
   edge->GetVertices(start, end);
   const VGTMathPoint a = RZQTestPointOf(start), b = RZQTestPointOf(end);
   return VGTMathPoint((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2, (a.GetZ() + b.GetZ()) / 2);
+}
+
+// ---- Edges by where they lie
+
+VGTEdge* RZQTestEdgeAt(const VGTBody* body, const VGTMathPoint& middle)
+{
+  for (VGTEdge* edge : RZQTestEdgesOf(body))
+  {
+    VGTEdgeCurve* curve = edge->GetCurve();
+    if (!curve)
+      continue;
+    VGTCrvParam low, high, mid;
+    edge->GetLimits(low, high);
+    mid.SetParam(0.5, low, high);
+    if (curve->EvalPoint(mid).SquareDistanceTo(middle) < 1e-12)
+      return edge;
+  }
+  return nullptr;
+}
+
+std::set<VGTEdge*> RZQTestEdgesAtHeight(const VGTBody* body, double z)
+{
+  std::set<VGTEdge*> edges;
+  for (VGTEdge* edge : RZQTestEdgesOf(body))
+  {
+    VGTVertex* start = nullptr;
+    VGTVertex* end = nullptr;
+    edge->GetVertices(start, end);
+    if (start && end && std::abs(RZQTestPointOf(start).GetZ() - z) < 1e-6 &&
+        std::abs(RZQTestPointOf(end).GetZ() - z) < 1e-6)
+      edges.insert(edge);
+  }
+  return edges;
 }
 
 VGTFace* RZQTestFaceAt(const VGTBody* body, const VGTMathPoint& centre)

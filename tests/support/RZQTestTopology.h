@@ -3,6 +3,7 @@
 
 // Reading the modeler's topology in tests.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ VGTVertex* RZQTestRunStart(VGTEdge* edge, int orientation);
 VGTVertex* RZQTestRunEnd(VGTEdge* edge, int orientation);
 // The mid point of the segment between the edge's two vertices.
 VGTMathPoint RZQTestChordMid(VGTEdge* edge);
+
+// ---- Edges by where they lie
+// The body's first edge whose curve point at its mid parameter is the
+// point (within 1e-6), or null.
+VGTEdge* RZQTestEdgeAt(const VGTBody* body, const VGTMathPoint& middle);
+// The body's edges both of whose vertices lie at the height (within 1e-6).
+std::set<VGTEdge*> RZQTestEdgesAtHeight(const VGTBody* body, double z);
 
 // Face shape tests: the body's face whose bounding box has its centre at
 // the point (within 1e-6), or null.
