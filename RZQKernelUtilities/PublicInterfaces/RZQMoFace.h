@@ -11,7 +11,10 @@
 #include "VGTLoop.h"
 #include "VGTRawCollint.h"
 #include "VGTVertex.h"
+
+#include "VGTMathAxis.h"
 #include "VGTMathDirection.h"
+#include "VGTMathPlane.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
 #include "VGTSurParam.h"
@@ -270,6 +273,83 @@ public:
   // cancels out. `edges` is emptied first; the surviving edges keep the
   // order in which they were first met.
   static void GetBoundaryEdges(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges);
+
+  // Face shape tests: whether a face is flat, planar, cylindrical, conical
+  // or a hole, its effective plane, and whether it lies on another face's
+  // surface. They only read the model. An outward plane is the plane of
+  // the face with its normal out of the material: the surface's plane as
+  // it is when the face's orientation in its shell differs from its
+  // orientation relative to its surface, else the same origin and first
+  // direction with the second direction negated.
+  //
+  // Whether the face of the body is flat. `exactPlane` and `flat` start
+  // false. A face on a plane (RZQMoSurface::ToVGTPlane of its surface) is
+  // flat and an exact plane, `plane` its outward plane. A face whose
+  // underlying surface is a cylinder, cone, sphere, torus, surface of
+  // revolution or fillet surface (or of the modeler's kinds 0x60d0004,
+  // 0x6030004, 0x60f0004) is not flat, without further work. Any other
+  // face goes to the modeler's surface recognizer with the p-curves of its
+  // loops (outer loop first) and the tolerance (when below
+  // RZQUtTolerance::LengthTol, the factory's resolution): when it finds a
+  // plane, `flat` is set and `plane` receives that plane made outward.
+  // Answers 0 when the question was answered; 0x80004005 without a face, a
+  // body, the face's shell in the body, its surface, an underlying surface,
+  // a configuration, a factory, an outer loop, a p-curve, or with a loop
+  // edge that is missing or of undetermined orientation; the code of a
+  // modeler error caught during recognition (0x20001 when the recognizer
+  // cannot be made, 0x80004005 for an error without a code of its own).
+  static long CheckFlatness(VGTSoftwareConfiguration* config, VGTFace* face, VGTBody* body, double tolerance,
+                            bool& exactPlane, bool& flat, VGTMathPlane& plane);
+  // CheckFlatness with the factory's resolution as the tolerance: true when
+  // it answers flat with a status not below 0; then `exactPlane` receives
+  // its exact-plane flag and `plane` the outward plane (both when given).
+  // `exactPlane` starts false. False without a configuration, face or body.
+  static bool IsPlanar(VGTSoftwareConfiguration* config, VGTFace* face, VGTBody* body, VGTMathPlane* plane = nullptr,
+                       bool* exactPlane = nullptr);
+  // Whether the outer loop of the face lies in a plane: a face on a plane
+  // answers true with the surface's own normal and plane (not made
+  // outward). Otherwise the polygon of the loop's vertices and its edges'
+  // mid points, in walk order, must have a normal (Newell's) and lie within
+  // the tolerance of the plane through its centroid along that normal; the
+  // normal (unit) and that plane go to the outputs given. A negative
+  // tolerance stands for RZQUtTolerance::LengthTol, or the resolution of
+  // the body's factory when a body is given. False without a face, for a
+  // loop of fewer than 2 edges or 3 points, and for a polygon whose Newell
+  // normal is shorter than the square of the tolerance (no area to speak
+  // of; exactly zero with tolerance 0).
+  static bool IsEffectivelyPlanar(VGTFace* face, VGTBody* body, double tolerance, VGTMathVector* normal,
+                                  VGTMathPlane* plane);
+  // IsEffectivelyPlanar without the normal; false unless the face and the
+  // plane are given.
+  static bool GetEffectivePlane(VGTFace* face, VGTBody* body, VGTMathPlane* plane, double tolerance);
+  // Whether the face's surface is, or is built on, a plane; its normal as
+  // the surface carries it goes to `normal` when given. False for a null
+  // face.
+  static bool HasPlane(VGTFace* face, VGTMathVector* normal = nullptr);
+  // Whether the face's surface is, or is built on, a cone.
+  static bool IsConical(VGTFace* face);
+  // Whether the face's surface is, or is built on, a cylinder: its axis
+  // system, radius and the two pairs of values the modeler reports after
+  // it (VGTCylinder::GetDefinition: the angular and axial ranges of its
+  // current limits) go to the outputs given. `radius`, `range1` and
+  // `range2` (each of two values) start at zero.
+  static bool IsCylindrical(VGTFace* face, VGTMathAxis* axis = nullptr, double* radius = nullptr,
+                            double* range1 = nullptr, double* range2 = nullptr);
+  // Whether the cylindrical face is the wall of a hole: its outward normal
+  // at a point of its surface points toward the cylinder's axis (the
+  // material lies outside the cylinder). The point is the surface's at the
+  // fractions (50, 0.5) of its limits (VGTSurParam::SetParam: fifty turns
+  // round on a cylinder, half way along); the normal there comes from
+  // FaceOutwardNormal, with the caller's configuration and the surface at
+  // its maximal limits when one is given. Without a body but with a
+  // configuration the normal counts as (0, 0, 1). False for a face that is
+  // not cylindrical, and when the normal is square to the radial direction.
+  static bool IsHole(VGTFace* face, VGTBody* body, VGTSoftwareConfiguration* config = nullptr);
+  // 1 when every one of 5 sample points on each edge of `a` lies within 10
+  // model resolutions of the surface of `b`; 0 otherwise, for null faces,
+  // an `a` without edges and a `b` without surface. Only `a`'s boundary is
+  // sampled.
+  static unsigned char IsOverlapWithSurface(VGTFace* a, VGTFace* b);
 };
 
 #endif
