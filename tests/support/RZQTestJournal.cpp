@@ -134,3 +134,18 @@ VGTYDNJournalItem* RZQTestJournal::Report(VGTYDNJournal::Type type, std::initial
 {
   return list->Report(type, RZQTestGeometryList(firsts), RZQTestGeometryList(lasts));
 }
+
+VGTYDNJournalItem* RZQTestReportNumbered(VGTYDNJournalList* journal, VGTYDNJournal::Type type,
+                                         const std::vector<VGTGeometry*>& firsts,
+                                         const std::vector<VGTGeometry*>& lasts, int number)
+{
+  VGTListPtrVGTGeometry first, last;
+  for (VGTGeometry* object : firsts)
+    first.Append(object);
+  for (VGTGeometry* object : lasts)
+    last.Append(object);
+  VGTYDNJournalItem* item = journal->Report(type, first, last);
+  if (number)
+    item->SetAssociatedInfo(new VGTYDNJournalInfo(number));
+  return item;
+}

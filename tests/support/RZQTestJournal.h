@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "VGTYDNJournalInfo.h"
 #include "VGTYDNJournalList.h"
@@ -66,6 +67,12 @@ VGTYDNJournalList* RZQTestBuildJournal(const std::string& text, int* deletedInfo
 // The text of a journal in the same form (numbers, brackets, "-" for
 // inactive elements, types other than 21 written "/t").
 std::string RZQTestJournalText(const VGTYDNJournalList* journal);
+
+// Appends to the list an item of the type about the objects (null entries
+// kept), with an info of the number when it is not 0.
+VGTYDNJournalItem* RZQTestReportNumbered(VGTYDNJournalList* journal, VGTYDNJournal::Type type,
+                                         const std::vector<VGTGeometry*>& firsts,
+                                         const std::vector<VGTGeometry*>& lasts, int number = 0);
 
 // The number of an item's info, 0 without info.
 int RZQTestItemNumber(const VGTYDNJournalItem* item);
