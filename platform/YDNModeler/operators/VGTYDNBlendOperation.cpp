@@ -9,6 +9,7 @@
 #include "VGTCell.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTOCCTBridge.h"
+#include "VGTShapeEntryCheck.hxx"
 #include "VGTYDNBodyOperation.hxx"
 #include "VGTYDNHistoryWriter.hxx"
 
@@ -102,7 +103,7 @@ VGTBody* ReadResult(VGTGeoFactory* factory, VGTYDNJournalList* journal, VGTBody*
                     BRepFilletAPI_LocalOperation& maker)
 {
   const TopoDS_Shape shape = maker.Shape();
-  VGTBody* result = VGTMakeBodyFromShape(factory, shape);
+  VGTBody* result = VGTTopologyInternals::OwnBody(factory, shape);
   if (result && journal)
   {
     const BRepTools_History history = History(input, shape, maker);

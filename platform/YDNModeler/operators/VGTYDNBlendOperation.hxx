@@ -37,7 +37,8 @@ BRepTools_History History(const TopoDS_Shape& input, const TopoDS_Shape& result,
 // Builds the blend: false when OCCT could not (not done, no shape, or an
 // OCCT failure on the way).
 bool Build(BRepFilletAPI_LocalOperation& maker);
-// The built blend read into the factory as a new body, its journal written
+// The built blend read into the factory as a new body (as the modeler's
+// own shape, without the entry check of shapes from outside), its journal written
 // into `journal` (when there is one) through the history writer; null when
 // the result cannot be read.
 VGTBody* ReadResult(VGTGeoFactory* factory, VGTYDNJournalList* journal, VGTBody* body, const TopoDS_Shape& input,
