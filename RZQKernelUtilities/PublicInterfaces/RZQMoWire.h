@@ -1,6 +1,7 @@
 #ifndef RZQMoWire_H
 #define RZQMoWire_H
 
+#include "VGTBody.h"
 #include "VGTCrvParam.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTMathPoint.h"
@@ -129,6 +130,26 @@ public:
   // with outputs untouched for a wire without edges.
   static unsigned char GetEdgeAtMaxDistance(VGTWire* wire, const VGTMathPoint& point, int samples, VGTEdge*& edge,
                                             double* position = nullptr, VGTMathPoint* farthest = nullptr);
+
+  // ---- Wire offset on a support.
+
+  // The parallel of the wire body on the support body at `distance`,
+  // measured along the support (its geodesics), on `side`: with T the
+  // wire's tangent along the wire and N the support's outward normal, side
+  // 1 offsets towards N x T (to the wire's left seen from the normal's
+  // side), side -1 towards T x N; a negative distance offsets to the other
+  // side. A counter-clockwise loop on a sheet, seen from the sheet's normal
+  // side, grows outwards with side -1. A closed wire in a plane of the
+  // support gets OCCT's planar offset with round corners on the outer
+  // side: a 10 x 20 rectangle offset outwards by 1 has length 60 + 2 pi.
+  // The parallel is then simplified (edges on one line or circle merged).
+  // A new wire body in the wire body's factory; an empty handle for a null
+  // body, a wire body without factory, or when the modeler cannot build
+  // the parallel (a side other than 1 and -1, a distance not above the
+  // factory's resolution, a support without faces, inner corners whose
+  // parallels do not cross). Nothing else is left in the factory.
+  static VGTBody_var OffsetWire(VGTTopData* context, VGTBody* wireBody, VGTBody* supportBody, short side,
+                                double distance);
 };
 
 #endif

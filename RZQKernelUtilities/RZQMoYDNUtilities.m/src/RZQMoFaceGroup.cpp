@@ -1,75 +1,10 @@
 #include "RZQMoFaceGroup.h"
 
 #include "RZQMoCell.h"
-#include "RZQMoEdge.h"
 #include "RZQMoFace.h"
 #include "RZQUtTolerance.h"
 #include "VGTBody.h"
-#include "VGTEdge.h"
 #include "VGTFace.h"
-#include "VGTListPtrVGTCell.h"
-#include "YDNTkCompatCtx.h"
-
-namespace
-{
-// The boundary of the face set: the edges that bound an odd number of its
-// faces, in the order they were first met. Replaced when
-// RZQMoFace::GetBoundaryEdges lands.
-void BoundaryEdges(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges)
-{
-  edges.RemoveAll();
-  for (VGTFace* face : faces)
-  {
-    if (!face)
-      continue;
-    VGTListPtrVGTCell cells;
-    face->GetAllCells(cells, 1);
-    for (VGTCell* cell : cells)
-    {
-      auto* edge = static_cast<VGTEdge*>(cell);
-      if (!edges.RemoveValue(edge))
-        edges.Append(edge);
-    }
-  }
-}
-
-// The faces across the smooth boundary edges of the set, less the set's
-// own and less the faces beyond a sharp boundary edge; their count.
-// Replaced when RZQMoFace::GetSmoothNeighbors lands.
-int SmoothNeighbors(VGTSoftwareConfiguration* config, VGTBody* body, const VGTListPtrVGTFace& faces,
-                    VGTListPtrVGTFace& out)
-{
-  out.RemoveAll();
-  if (!body || faces.Size() == 0)
-    return 0;
-  VGTListPtrVGTEdge boundary;
-  BoundaryEdges(faces, boundary);
-  VGTListPtrVGTFace excluded;
-  VGTListPtrVGTEdge smooth;
-  const bool ran = YDNTkCompatCtx::Run([&] {
-    for (VGTEdge* edge : boundary)
-    {
-      if (config && RZQMoEdge::GetConvexityWithCache(config, edge, body) != 0)
-      {
-        VGTListPtrVGTFace beyond;
-        body->GetEdgeFaces(edge, beyond);
-        excluded.Append(beyond);
-      }
-      else
-        smooth.Append(edge);
-    }
-    for (VGTEdge* edge : smooth)
-    {
-      VGTListPtrVGTFace across;
-      body->GetEdgeFaces(edge, across);
-      for (VGTFace* face : across)
-        if (!faces.Locate(face) && !out.Locate(face) && !excluded.Locate(face))
-          out.Append(face);
-    }
-  });
-  return ran ? out.Size() : 0;
-}
-}  // namespace
 
 RZQMoFaceGroup::RZQMoFaceGroup(VGTSoftwareConfiguration* /*config*/, const VGTListPtrVGTFace& faces, VGTBody* body)
   : m_faces(faces), m_body(body)
@@ -83,7 +18,7 @@ RZQMoFaceGroup::RZQMoFaceGroup(VGTSoftwareConfiguration* config, VGTFace* seed, 
   if (!grow)
     return;
   VGTListPtrVGTFace ring;
-  while (SmoothNeighbors(config, body, m_faces, ring) > 0)
+  while (RZQMoFace::GetSmoothNeighbors(config, body, m_faces, ring) > 0)
   {
     m_faces.Append(ring);
     ring.RemoveAll();
@@ -119,7 +54,7 @@ double RZQMoFaceGroup::GetArea()
 VGTListPtrVGTEdge& RZQMoFaceGroup::GetBoundary()
 {
   if (m_boundary.Size() == 0)
-    BoundaryEdges(m_faces, m_boundary);
+    RZQMoFace::GetBoundaryEdges(m_faces, m_boundary);
   return m_boundary;
 }
 

@@ -10,6 +10,7 @@ struct KindAndParent
 
 constexpr KindAndParent sTree[] = {
   {VGTPointType, VGTGeometryType},
+  {VGTLawType, VGTGeometryType},
   {VGTCurveType, VGTGeometryType},
   {VGTConicType, VGTCurveType},
   {VGTCircleType, VGTConicType},

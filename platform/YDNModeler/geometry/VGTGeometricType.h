@@ -9,6 +9,7 @@
 //
 //   geometry
 //   ├── point
+//   ├── law (a function of one parameter)
 //   ├── curve ── conic (circle, ellipse), edge curve, line, NURBS curve,
 //   │            p-curve (p-circle, p-ellipse, p-line)
 //   ├── surface ── elementary (cylinder, sphere, cone, torus), draft, fillet,
@@ -17,12 +18,13 @@
 //                   domain (vertex domain, loop, wire, shell, lump)
 //
 // The codes of the leaves are the modeler's; the codes of the inner kinds
-// that have none of their own (geometry, point, curve, surface, topology,
-// cell, domain, volume) are this platform's. The low hexadecimal digit is
+// that have none of their own (geometry, point, law, curve, surface,
+// topology, cell, domain, volume) are this platform's. The low hexadecimal digit is
 // the depth of the kind in the tree.
 
 inline constexpr unsigned int VGTGeometryType = 0x01000001;
 inline constexpr unsigned int VGTPointType = 0x02000002;
+inline constexpr unsigned int VGTLawType = 0x0b000002;
 
 inline constexpr unsigned int VGTCurveType = 0x03000002;
 inline constexpr unsigned int VGTConicType = 0x03300003;
