@@ -233,6 +233,19 @@ public:
   // empty handle for an empty list, a null context or a null first body.
   static VGTBody_var BooleanMerge(VGTListPtrVGTBody& bodies, VGTTopData* context, VGTListPtrVGTBody& merged);
 
+  // ---- split faces of an imprint
+
+  // One face of each pair of pieces that a split made from one surface.
+  // For every pair (i, j), i < j, of entries of `faces` that are faces on
+  // the same surface object, both are noted as paired, and each edge they
+  // share (in face i's order) is appended to `edges`; for each shared
+  // edge, when neither face is in `selected` yet, face i is appended when
+  // the edge's side in it is 1, else face j. Then every face of the list
+  // that was in no pair is appended, in list order. `selected` and `edges`
+  // are appended to, not emptied; `faces` is left as it was; null entries
+  // and cells that are not faces are passed over.
+  static void SelectSplitFacesBySide(VGTListPtrVGTFace& faces, VGTListPtrVGTFace& selected, VGTListPtrVGTEdge& edges);
+
   // ---- Discs and intersections (the forms that face slicing runs)
   //
   // A flat disc in the plane: a new sheet body in the factory, bounded by

@@ -2,6 +2,7 @@
 #define RZQMoFace_H
 
 #include "VGTBody.h"
+#include "VGTCrvParam.h"
 #include "VGTFace.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTDomain.h"
@@ -20,6 +21,7 @@
 #include "VGTSurParam.h"
 
 class VGTBody;
+class VGTEdge;
 class VGTFace;
 class VGTGeoFactory;
 class VGTShell;
@@ -133,6 +135,65 @@ public:
   static VGTSurParam PointParameterOnSurface(VGTSoftwareConfiguration* config, VGTSurface* surface,
                                              VGTMathPoint& point, double* distance, unsigned char* found,
                                              bool resetLimits);
+
+  // ---- Face propagation and nearest edges
+  // Sets of faces grown across edges of the body, and the nearest boundary
+  // edges of two face sets. They read the model only. The walks keep their
+  // own work lists (no recursion), so a body of many thousands of faces is
+  // walked in constant stack depth.
+  //
+  // The face and every face reached from it across smooth edges (edge
+  // convexity code 0), appended to `faces` in the order reached, the face
+  // first. `faces` is not emptied: a face already in it is neither added
+  // again nor crossed into. Nothing without a configuration, a body or a
+  // face.
+  static void Propagate(VGTSoftwareConfiguration* config, VGTBody* body, VGTFace* face, VGTListPtrVGTFace& faces);
+  // The list, its nulls and duplicates removed, replaced by the smooth
+  // groups of its faces: group after group, each its seed (the first face
+  // of the list that no earlier group holds) followed by the faces reached
+  // from it. Without a configuration or a body nothing can be grown and
+  // the list is left as it is.
+  static void Propagate(VGTSoftwareConfiguration* config, VGTBody* body, VGTListPtrVGTFace& faces);
+  // The face and the non-planar faces reached from it, depth first, across
+  // edges that bound exactly two faces of the body and that the modeler
+  // reports smooth (RZQMoEdge::GetConvexity's smooth flag); a planar face
+  // (one whose surface is or is built on a plane) is never crossed into.
+  // Appended to `faces`, the face first. Nothing without a configuration,
+  // a body or a face.
+  static void PropagateNonPlanarG2(VGTSoftwareConfiguration* config, VGTBody* body, VGTFace* face,
+                                   VGTListPtrVGTFace& faces);
+  // `cells` emptied, then filled breadth first with the face and the faces
+  // reached from it across two-face edges of the body (the manifold
+  // neighbour of a face across each of its edges, in the face's edge
+  // order). An edge of `stopEdges` is not crossed; a neighbour is taken
+  // only when it is in `allowed` and not in `excluded` (each test only
+  // when the list is given). With `checkContinuity` an edge is crossed only
+  // where the modeler's convexity query under the context finds the two
+  // faces meeting tangentially (within 0.5 degree). Nothing, `cells`
+  // untouched, without a face or a body.
+  static void GetContinuousFacesInBody(VGTFace* face, VGTTopData* context, VGTBody* body, VGTListPtrVGTCell& cells,
+                                       VGTListPtrVGTCell* allowed, VGTListPtrVGTCell* excluded,
+                                       VGTListPtrVGTEdge* stopEdges, bool checkContinuity);
+  // An estimate of the nearest pair of boundary edges (RZQMoFace::
+  // GetBoundaryEdges) of two face sets, `first` bounding the set `a` and
+  // `second` the set `b`; `points` and `parameters` (arrays of two, each
+  // may be null) get the point and curve parameter on each, [0] on the
+  // first. When the two boundaries share an edge, both edges are the first
+  // shared one, both points its mid point, and the result is 0. Otherwise
+  // the mid point of each edge of `a` is compared with five points on each
+  // edge of `b` (from 0.1 percent in from its start to 0.1 percent before
+  // its end, equally spaced); the nearest pair (the first of equally near
+  // ones) gives the edges, the points and the distance. No projection is
+  // made. RZQUtTolerance::Infinity, the edges left as the caller gave them,
+  // when nothing could be measured.
+  static double EstimateNearestEdges(const VGTListPtrVGTFace& a, const VGTListPtrVGTFace& b, VGTEdge*& first,
+                                     VGTEdge*& second, VGTMathPoint* points, VGTCrvParam* parameters);
+  // The same for two faces. Both edges start null. Infinity without the
+  // first face. Faces that share an edge give their first common edge twice
+  // and 0 (points and parameters untouched); otherwise the face-set form
+  // on the two faces.
+  static double EstimateNearestEdges(VGTFace* a, VGTFace* b, VGTEdge*& first, VGTEdge*& second, VGTMathPoint* points,
+                                     VGTCrvParam* parameters);
 
   // ---- Sheets of faces and slices
   //

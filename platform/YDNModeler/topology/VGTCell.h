@@ -5,6 +5,7 @@
 #include "VGTTopology.h"
 
 class VGTDomain;
+class VGTMathBox;
 struct VGTCellImpl;
 
 // {D9AF5FA4-DA9D-4B51-B9E8-52AB5179AE28}
@@ -39,6 +40,12 @@ class VGTCell : public VGTTopology
   // cell itself for its own dimension; none for a higher one. The list is
   // emptied first.
   void GetAllCells(VGTListPtrVGTCell& cells, int dimension) const;
+
+  // ---- Bounding box
+  // The smallest axis-aligned box of the cell's geometry (OCCT's tight box,
+  // as VGTBody::GetBoundingBox) into `box`; the empty box for a removed
+  // cell.
+  void GetBoundingBox(VGTMathBox& box) const;
 
   explicit VGTCell(VGTCellImpl* impl);
 

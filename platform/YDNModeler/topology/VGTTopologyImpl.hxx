@@ -173,6 +173,9 @@ struct VGTBodyImpl : VGTTopologyImpl
   std::vector<int> edgeOfVertex;
   // The first shell of each face (null for a face in no shell).
   std::vector<VGTShell*> shellOfFace;
+  // For an intersection wire (VGTHQWTopIntersect): the tool it was cut
+  // with, which the compatible operator classifies the pieces against.
+  TopoDS_Shape sectionTool;
 };
 
 struct VGTEdgeCurveImpl : VGTCurveImpl
