@@ -44,23 +44,6 @@ void RemoveAll(VGTListPtrVGTCell& list, const VGTListPtrVGTCell& gone)
     }
 }
 
-// The boundary of the face set: the edges that bound an odd number of its
-// faces, in the order they were first met. Replaced when
-// RZQMoFace::GetBoundaryEdges lands.
-void BoundaryEdges(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges)
-{
-  edges.RemoveAll();
-  for (VGTFace* face : faces)
-  {
-    VGTListPtrVGTCell cells;
-    if (face)
-      face->GetAllCells(cells, 1);
-    for (VGTCell* cell : cells)
-      if (!edges.RemoveValue(static_cast<VGTEdge*>(cell)))
-        edges.Append(static_cast<VGTEdge*>(cell));
-  }
-}
-
 // The face and the faces reached from it breadth first across two-face
 // edges, within `allowed`, where the two faces meet tangentially. Replaced
 // when RZQMoFace::GetContinuousFacesInBody lands.
@@ -247,8 +230,8 @@ unsigned char RZQMoFilletTracker::GetParentFaces(VGTCell* face, VGTListPtrVGTCel
   // Two groups: the blended edge is the boundary edge they share nearest to
   // the new face.
   VGTListPtrVGTEdge firstBoundary, secondBoundary, shared;
-  BoundaryEdges(FacesOf(first), firstBoundary);
-  BoundaryEdges(FacesOf(second), secondBoundary);
+  RZQMoFace::GetBoundaryEdges(FacesOf(first), firstBoundary);
+  RZQMoFace::GetBoundaryEdges(FacesOf(second), secondBoundary);
   secondBoundary.Intersection(firstBoundary, shared);
   if (shared.Size() == 0)
     return 1;
