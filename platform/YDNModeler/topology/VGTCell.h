@@ -2,6 +2,7 @@
 #define VGTCell_H
 
 #include "VGTListPtrVGTCell.h"
+#include "VGTMathPoint.h"
 #include "VGTTopology.h"
 
 class VGTDomain;
@@ -46,6 +47,12 @@ class VGTCell : public VGTTopology
   // as VGTBody::GetBoundingBox) into `box`; the empty box for a removed
   // cell.
   void GetBoundingBox(VGTMathBox& box) const;
+
+  // ---- Relation points: the cell's centre estimate
+  // The centre of the cell's smallest axis-aligned box (its exact geometry,
+  // without tolerances: OCCT's tight box). For a curved face or edge it may
+  // lie off the cell. The origin for a removed cell.
+  VGTMathPoint EstimateCenter() const;
 
   explicit VGTCell(VGTCellImpl* impl);
 
