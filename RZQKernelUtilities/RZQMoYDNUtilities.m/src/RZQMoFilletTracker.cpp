@@ -44,37 +44,6 @@ void RemoveAll(VGTListPtrVGTCell& list, const VGTListPtrVGTCell& gone)
     }
 }
 
-// The face and the faces reached from it breadth first across two-face
-// edges, within `allowed`, where the two faces meet tangentially. Replaced
-// when RZQMoFace::GetContinuousFacesInBody lands.
-void ContinuousFaces(VGTFace* face, VGTTopData* context, VGTBody* body, VGTListPtrVGTCell& cells,
-                     VGTListPtrVGTCell* allowed)
-{
-  cells.RemoveAll();
-  cells.Append(face);
-  for (int i = 1; i <= cells.Size(); ++i)
-  {
-    auto* current = static_cast<VGTFace*>(cells[i]);
-    VGTListPtrVGTCell edges;
-    current->GetAllCells(edges, 1);
-    for (VGTCell* cell : edges)
-    {
-      auto* edge = static_cast<VGTEdge*>(cell);
-      VGTListPtrVGTFace around;
-      body->GetEdgeFaces(edge, around);
-      if (around.Size() != 2)
-        continue;
-      VGTFace* next = around[1] == current ? around[2] : around[1];
-      if (!next || (allowed && !allowed->Locate(next)) || cells.Locate(next))
-        continue;
-      short sharpness = 1, convexity = 0;
-      edge->GetConvexity(context, body, current, next, sharpness, convexity, 0.0087266463);
-      if (sharpness == 0)
-        cells.Append(next);
-    }
-  }
-}
-
 // The faces of the original that hold the cell, appended.
 void AppendFacesOf(VGTCell* cell, VGTBody* body, VGTListPtrVGTCell& faces)
 {
@@ -207,7 +176,8 @@ unsigned char RZQMoFilletTracker::GetParentFaces(VGTCell* face, VGTListPtrVGTCel
   VGTTopData context;
   VGTListPtrVGTCell rest = parents;
   VGTListPtrVGTCell first;
-  ContinuousFaces(static_cast<VGTFace*>(rest[1]), &context, original, first, &parents);
+  RZQMoFace::GetContinuousFacesInBody(static_cast<VGTFace*>(rest[1]), &context, original, first, &parents, nullptr,
+                                      nullptr, true);
   RemoveAll(rest, first);
   if (rest.Size() == 0)
     return 1;
@@ -217,7 +187,8 @@ unsigned char RZQMoFilletTracker::GetParentFaces(VGTCell* face, VGTListPtrVGTCel
   else
   {
     VGTListPtrVGTCell allowed = rest;
-    ContinuousFaces(static_cast<VGTFace*>(rest[1]), &context, original, second, &allowed);
+    RZQMoFace::GetContinuousFacesInBody(static_cast<VGTFace*>(rest[1]), &context, original, second, &allowed,
+                                        nullptr, nullptr, true);
   }
   RemoveAll(rest, second);
   if (rest.Size() > 0)
