@@ -160,3 +160,20 @@ VGTFace* RZQTestFaceAt(const VGTBody* body, const VGTMathPoint& centre)
   }
   return nullptr;
 }
+
+VGTEdge* RZQTestEdgeBetween(const VGTBody* body, const VGTMathPoint& a, const VGTMathPoint& b)
+{
+  for (VGTEdge* edge : RZQTestEdgesOf(body))
+  {
+    VGTVertex* start = nullptr;
+    VGTVertex* end = nullptr;
+    edge->GetVertices(start, end);
+    if (!start || !end)
+      continue;
+    const VGTMathPoint p = RZQTestPointOf(start);
+    const VGTMathPoint q = RZQTestPointOf(end);
+    if ((p.DistanceTo(a) < 1e-6 && q.DistanceTo(b) < 1e-6) || (p.DistanceTo(b) < 1e-6 && q.DistanceTo(a) < 1e-6))
+      return edge;
+  }
+  return nullptr;
+}

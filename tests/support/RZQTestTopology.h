@@ -56,4 +56,8 @@ std::set<VGTEdge*> RZQTestEdgesAtHeight(const VGTBody* body, double z);
 // the point (within 1e-6), or null.
 VGTFace* RZQTestFaceAt(const VGTBody* body, const VGTMathPoint& centre);
 
+// Blends: the body's edge whose two vertices lie at the two points (within
+// 1e-6, in either order), or null.
+VGTEdge* RZQTestEdgeBetween(const VGTBody* body, const VGTMathPoint& a, const VGTMathPoint& b);
+
 #endif
