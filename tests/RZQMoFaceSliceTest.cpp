@@ -20,6 +20,7 @@
 #include "VGTDomain.h"
 #include "VGTEdge.h"
 #include "VGTFace.h"
+#include "VGTMathBox.h"
 #include "VGTMathConstants.h"
 #include "VGTMathPlane.h"
 #include "VGTOCCTBridge.h"
@@ -214,7 +215,7 @@ TEST_F(RZQMoFaceSliceTest, NoSheetOrDiscOfTheSliceStays)
   }
 }
 
-TEST_F(RZQMoFaceSliceTest, ADiscIsTheFlatSheetOfItsCircle)
+TEST_F(RZQMoFaceSliceTest, ADiscIsTheFlatSheetOfItsCircleOrASlabAboutIt)
 {
   const VGTMathPlane plane(VGTMathPoint(1, 2, 3), VGTMathVector(0, 0, 1));
   const std::string census = RZQTestCensus(factory);
@@ -223,14 +224,29 @@ TEST_F(RZQMoFaceSliceTest, ADiscIsTheFlatSheetOfItsCircle)
   EXPECT_EQ(RZQMoBody::MakeDisc(config, nullptr, plane, 5.0, 0.0), nullptr);
   EXPECT_EQ(RZQTestCensus(factory), census);
 
-  for (double thickness : {0.0, 2.0})
+  for (double thickness : {0.0, -1.0, 2.0})
   {
     VGTBody* disc = RZQMoBody::MakeDisc(config, factory, plane, 5.0, thickness);
     ASSERT_NE(disc, nullptr) << thickness;
-    EXPECT_EQ(RZQMoBody::Type(disc), RZQMoBody::SheetBody) << thickness;
-    EXPECT_NEAR(RZQTestProperties(disc, 2).Mass(), 25.0 * VGTPI, 1e-6) << thickness;
-    const gp_Pnt centre = RZQTestProperties(disc, 2).CentreOfMass();
-    EXPECT_NEAR(centre.Distance(gp_Pnt(1, 2, 3)), 0.0, 1e-9) << thickness;
+    if (thickness > 0.0)
+    {
+      // A slab of radius 5 and thickness 2 centred on the plane z = 3.
+      EXPECT_EQ(RZQMoBody::Type(disc), RZQMoBody::SolidBody);
+      EXPECT_NEAR(RZQTestVolume(disc), 25.0 * VGTPI * 2.0, 1e-6);
+      VGTMathBox box;
+      disc->GetBoundingBox(box);
+      EXPECT_NEAR(box.GetLow().GetZ(), 2.0, 1e-6);
+      EXPECT_NEAR(box.GetHigh().GetZ(), 4.0, 1e-6);
+    }
+    else
+    {
+      EXPECT_EQ(RZQMoBody::Type(disc), RZQMoBody::SheetBody) << thickness;
+      EXPECT_NEAR(RZQTestProperties(disc, 2).Mass(), 25.0 * VGTPI, 1e-6) << thickness;
+    }
+    const gp_Pnt centre = RZQTestProperties(disc, thickness > 0.0 ? 3 : 2).CentreOfMass();
+    // OCCT integrates the slab's walls numerically: its centre is good to
+    // about 1e-5.
+    EXPECT_NEAR(centre.Distance(gp_Pnt(1, 2, 3)), 0.0, thickness > 0.0 ? 1e-5 : 1e-9) << thickness;
     // The circle and its wire are gone: the factory holds the disc alone.
     ASSERT_TRUE(factory->Remove(disc, 1));
     EXPECT_EQ(RZQTestCensus(factory), census) << thickness;

@@ -252,11 +252,11 @@ public:
   //
   // A flat disc in the plane: a new sheet body in the factory, bounded by
   // the circle of the radius centred on the plane's origin. With a positive
-  // thickness the modeler's thick-surface operator is to make it a slab
-  // centred on the plane; this platform has no such operator yet, so a
-  // positive thickness gives the flat disc, as it does whenever that
-  // operator cannot be made. The circle and the wire made on the way are
-  // removed again. Null for a null factory or configuration, and for a
+  // thickness the modeler's thick-surface operator makes it a slab centred
+  // on the plane (a solid, half the thickness on either side), and the flat
+  // disc is removed; when that operator cannot be made or fails, the flat
+  // disc is the result. The circle and the wire made on the way are removed
+  // again. Null for a null factory or configuration, and for a
   // radius that is not above the factory's resolution.
   static VGTBody* MakeDisc(VGTSoftwareConfiguration* config, VGTGeoFactory* factory, const VGTMathPlane& plane,
                            double radius, double thickness);

@@ -1,4 +1,4 @@
-// Primitive bodies: flat discs.
+// Primitive bodies: flat discs and slabs.
 
 #include "RZQMoBody.h"
 
@@ -11,6 +11,7 @@
 #include "VGTMathConstants.h"
 #include "VGTMathPlane.h"
 #include "VGTTopData.h"
+#include "VGTHQWThickSurface.h"
 #include "VGTZKTTopologicalAutomaticFill.h"
 
 namespace
@@ -43,7 +44,7 @@ VGTBody* FillWire(VGTTopData* context, VGTBody* wire)
 }  // namespace
 
 VGTBody* RZQMoBody::MakeDisc(VGTSoftwareConfiguration* config, VGTGeoFactory* factory, const VGTMathPlane& plane,
-                             double radius, double /*thickness*/)
+                             double radius, double thickness)
 {
   if (!factory || !config || !(radius > factory->GetResolution()))
     return nullptr;
@@ -59,10 +60,25 @@ VGTBody* RZQMoBody::MakeDisc(VGTSoftwareConfiguration* config, VGTGeoFactory* fa
   {
     RZQMoOperatorProtocol::Context context(config);
     disc = FillWire(context.Get(), wire);
-    // A positive thickness asks the modeler's thick-surface operator for a
-    // slab; this platform has none yet, which is the case where the flat
-    // disc stands.
     factory->Remove(wire, 0);
+    // A positive thickness makes the disc a slab centred on the plane. When
+    // the thick-surface operator cannot be made or fails, the flat disc
+    // stands.
+    if (disc && thickness > 0.0)
+    {
+      VGTBody* slab = nullptr;
+      RZQMoOperatorProtocol::Run(
+        [&] { return VGTHQWCreateThickSurface(context.Get(), disc, -thickness / 2.0, thickness / 2.0, 1); },
+        [&](VGTHQWThickSurface& thicken) {
+          thicken.Run();
+          slab = thicken.GetResult(1);
+        });
+      if (slab)
+      {
+        factory->Remove(disc, 1);
+        disc = slab;
+      }
+    }
   }
   factory->Remove(circle, 0);
   return disc;
