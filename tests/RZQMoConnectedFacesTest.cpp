@@ -139,9 +139,8 @@ TEST_F(RZQMoConnectedFacesTest, PairTestsByAxisRadiusAndPlane)
   ASSERT_TRUE(plateTop && plateBottom && leftTop && rightTop && slotBottom && blockBottom);
   ASSERT_NE(leftTop, rightTop);
 
-  // The axis tests on the tube's cylinders. (The plane tests are left out
-  // there: the effective planarity samples a loop's vertices and edge mid
-  // points, which on a full cylinder all lie in the plane of its seam.)
+  // The axis tests on the tube's cylinders; the two are neither coplanar
+  // nor parallel (a full cylinder's loop encloses no area: no plane).
   const struct
   {
     VGTFace* a;
@@ -154,6 +153,8 @@ TEST_F(RZQMoConnectedFacesTest, PairTestsByAxisRadiusAndPlane)
     EXPECT_EQ(RZQMoConnectedFaces::AreFacesConcentric(c.a, c.b, tube), c.concentric);
     EXPECT_EQ(RZQMoConnectedFaces::AreFacesCoRadial(c.a, c.b, tube), c.coRadial);
   }
+  EXPECT_FALSE(RZQMoConnectedFaces::AreFacesCoplanar(outer, inner, tube));
+  EXPECT_FALSE(RZQMoConnectedFaces::AreFacesParallel(outer, inner, tube));
   const struct
   {
     VGTFace* a;

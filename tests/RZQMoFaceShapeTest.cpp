@@ -399,7 +399,13 @@ TEST(RZQMoFaceIsEffectivelyPlanar, OuterLoopPolygonWithinTheTolerance)
 {
   Solid rounded(RZQTestRoundedBox());
   Solid spline(SplineBox());
+  Solid cylinder(RZQTestCylinder());
   VGTFace* round = rounded.FaceOfKind(VGTCylinderType);
+  // The lateral face of the cylinder of radius 5: its loop's corners and
+  // mid points lie in the plane of its seam, where the walk runs back over
+  // itself and encloses no area, so the face has no effective plane.
+  VGTFace* lateral = cylinder.FaceOfKind(VGTCylinderType);
+  ASSERT_NE(lateral, nullptr);
   VGTFace* splineTop = spline.FaceAt({5, 10, 30});
   ASSERT_NE(round, nullptr);
   // The centroid of the eight points lies a quarter of the bulge off the
@@ -423,6 +429,8 @@ TEST(RZQMoFaceIsEffectivelyPlanar, OuterLoopPolygonWithinTheTolerance)
     {"round, just below", round, rounded.body, 0.75 * bulge - 0.01, false},
     {"round, just above", round, rounded.body, 0.75 * bulge + 0.01, true},
     {"round, above one", round, rounded.body, 1.5, true},
+    {"full cylinder, default", lateral, cylinder.body, -1.0, false},
+    {"full cylinder, 7e-05", lateral, cylinder.body, 7e-05, false},
     {"no face", nullptr, rounded.body, 1.0, false},
   };
   for (const Case& c : cases)
