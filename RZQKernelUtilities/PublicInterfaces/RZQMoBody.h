@@ -11,6 +11,7 @@
 class RZQMoBooleanTracker;
 class VGTBody;
 class VGTGeoFactory;
+class VGTMathPlane;
 class VGTMathTransformation;
 class VGTSoftwareConfiguration;
 class VGTTopData;
@@ -223,6 +224,30 @@ public:
   // last union, which is the first body itself when nothing merged; an
   // empty handle for an empty list, a null context or a null first body.
   static VGTBody_var BooleanMerge(VGTListPtrVGTBody& bodies, VGTTopData* context, VGTListPtrVGTBody& merged);
+
+  // ---- Discs and intersections (the forms that face slicing runs)
+  //
+  // A flat disc in the plane: a new sheet body in the factory, bounded by
+  // the circle of the radius centred on the plane's origin. With a positive
+  // thickness the modeler's thick-surface operator is to make it a slab
+  // centred on the plane; this platform has no such operator yet, so a
+  // positive thickness gives the flat disc, as it does whenever that
+  // operator cannot be made. The circle and the wire made on the way are
+  // removed again. Null for a null factory or configuration, and for a
+  // radius that is not above the factory's resolution.
+  static VGTBody* MakeDisc(VGTSoftwareConfiguration* config, VGTGeoFactory* factory, const VGTMathPlane& plane,
+                           double radius, double thickness);
+
+  // Where the two bodies meet, as a new body in the first one's factory
+  // that the caller owns: the common volume of two solids (the dynamic
+  // boolean's intersection), else the modeler's topological intersection
+  // (section edges where sheets cross, vertices where edges pierce faces);
+  // a copy (CopyBody) when the common volume is one of the solids itself.
+  // Null for a null body or configuration, when the bodies do not meet,
+  // and when the modeler fails (its error is dropped). The bodies are not
+  // validity-tested.
+  static VGTBody* Intersect(VGTSoftwareConfiguration* config, VGTBody* first, VGTBody* second);
 };
+
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTEdge.h"
+#include "VGTListPtrVGTFace.h"
 
 #include "VGTCrvLimits.h"
 #include "VGTCrvParam.h"
@@ -11,6 +12,7 @@
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
 #include "VGTRawColldouble.h"
+#include "VGTRawCollint.h"
 
 class VGTBody;
 class VGTCurve;
@@ -18,9 +20,11 @@ class VGTFace;
 class VGTMathCircle;
 class VGTMathLine;
 class VGTMathPlane;
+class VGTShell;
 class VGTSoftwareConfiguration;
 class VGTSurface;
 class VGTTopology;
+class VGTVertex;
 
 // Utilities of the library on the modeler's edges.
 class RZQMoEdge
@@ -251,6 +255,118 @@ public:
                                        VGTFace* face, const VGTMathVector& reference, VGTMathPoint& point,
                                        VGTMathVector& tangent, VGTMathVector& side, VGTMathPoint* nearPoint,
                                        bool resetLimits);
+
+  // ---- Edge faces, loops and ordering
+  //
+  // An edge among the faces it bounds and the loops it lies in. Sides are
+  // the modeler's orientation of an edge in a face's loop (1 or -1); a
+  // face's orientation in its shell is 1 or -1. A loop is walked as its face
+  // is seen from its shell (counter-clockwise about the outward normal); the
+  // `reversed` flag turns the walk round. These functions read the model
+  // only. Statuses are 0 for success and E_FAIL (0x80004005) for failure.
+
+  // The first face of the body, in the body's order, on which the edge has
+  // the side; null without an edge or a body, for an edge that is not the
+  // body's, and when none has that side. The faces are asked inside the
+  // modeler's try context (an error there gives null).
+  static VGTFace* GetFace(VGTEdge* edge, VGTBody* body, short side);
+  // GetFace with the side 1.
+  static VGTFace* GetLeftFace(VGTEdge* edge, VGTBody* body);
+  // As GetFace, the side seen from the shell: 1 and -1 are exchanged for a
+  // face that is not oriented with its shell (a face without a shell counts
+  // as oriented). The body's membership of the edge is not tested.
+  static VGTFace* GetFaceInShellContext(VGTEdge* edge, VGTBody* body, short side);
+  // The faces that the edge bounds in the body, in the body's order (a
+  // seam's face twice): `faces` is emptied, then filled; it stays empty
+  // without an edge or a body, for an edge that is not the body's and on a
+  // modeler error.
+  static void GetFaces(VGTEdge* edge, VGTBody* body, VGTListPtrVGTFace& faces);
+  // The faces of each listed edge, appended to `faces`, which is then made
+  // unique (what it held before stays, made unique too).
+  static void GetFaces(VGTBody* body, VGTListPtrVGTEdge& edges, VGTListPtrVGTFace& faces);
+
+  // The edge after (GetNextInLoop) or before (GetPreviousInLoop) this one in
+  // the face's loop, walked as seen from the shell (`shell`, or the face's
+  // shell in the body when none is given), against that walk with
+  // `reversed`. Null without an edge or a face, without a shell, when the
+  // edge's side in the face or the face's orientation in the shell is not 1
+  // or -1, and when the modeler gives no edge.
+  static VGTEdge* GetNextInLoop(VGTEdge* edge, VGTFace* face, VGTBody* body, VGTShell* shell, bool reversed);
+  static VGTEdge* GetPreviousInLoop(VGTEdge* edge, VGTFace* face, VGTBody* body, VGTShell* shell, bool reversed);
+  // The edge's first and last vertex as the walk of GetNextInLoop runs it,
+  // and that run's orientation: 1 when it runs the edge from its start
+  // vertex to its end vertex, -1 the other way. `start` and `end` are set to
+  // null first. E_FAIL without an edge, a face or a body, without a shell,
+  // for a side or a shell orientation other than 1 or -1, and for an edge
+  // without both vertices.
+  static long GetStartEndVertexInLoop(VGTEdge* edge, VGTFace* face, VGTBody* body, VGTShell* shell, bool reversed,
+                                      VGTVertex*& start, VGTVertex*& end, short& orientation);
+  // On a sheet of one domain, from a free edge of the face: the next free
+  // edge round the end of this one, walking the loops as GetNextInLoop does
+  // and crossing to the neighbouring face at every edge that has one. The
+  // free edge, its face, its vertices and orientation as in
+  // GetStartEndVertexInLoop. The outputs start null (orientation 2). E_FAIL
+  // without an edge, a face, a body or a shell, for a body that is not a
+  // sheet of one domain, an edge with other than one face, a side or a shell
+  // orientation other than 1 or -1 on the way, and when the walk has not
+  // ended after as many steps as the body has edges (a non-manifold or
+  // inconsistently oriented sheet). 0 with the outputs still null when the
+  // walk comes back to the given edge.
+  static long GetSheetNextBoundaryEdge(VGTEdge* edge, VGTFace* face, VGTBody* body, VGTShell* shell, bool reversed,
+                                       VGTEdge*& next, VGTFace*& nextFace, VGTVertex*& start, VGTVertex*& end,
+                                       short& orientation);
+  // The edges where two face sets meet: the boundary edges of the first set
+  // (RZQMoFace::GetBoundaryEdges) that also bound the second set less the
+  // faces of the first, in the first boundary's order. `edges` is emptied
+  // first.
+  static void GetSharedBoundaryEdges(const VGTListPtrVGTFace& faces1, const VGTListPtrVGTFace& faces2,
+                                     VGTListPtrVGTEdge& edges);
+
+  // Orders the edges into chains of edges that share vertices, each edge
+  // with its orientation along its chain (1 when the chain runs it from its
+  // start vertex to its end vertex, -1 the other way), parallel to the
+  // ordered list. With `oneChain` false every chain is built, one after the
+  // other, and the answer is false only when the list holds a null edge;
+  // with `oneChain` true one chain is built from the first edge and the
+  // answer is false when it does not take every edge. On success the list
+  // is replaced by the ordered edges and, when both `lengths` and `total`
+  // are given, each edge's length is appended to `lengths` and summed into
+  // `total`. On failure the list is left as it was and `orientations`
+  // describes the edges placed so far. `orientations` and `lengths` are
+  // emptied first, `total` set to 0. An empty list gives true.
+  static bool GetOrderedEdges(VGTListPtrVGTEdge& edges, VGTRawCollint& orientations, VGTRawColldouble* lengths,
+                              double* total, bool oneChain);
+  // Grows the list with the candidates that connect to it through shared
+  // vertices, directly or through other candidates: the listed edges first,
+  // then the candidates in the order they are found. Candidates stay as
+  // they are; no edge is added twice.
+  static void GetConnected(VGTListPtrVGTEdge& edges, VGTListPtrVGTEdge& candidates);
+  // The free ends of a chain of edges: the two vertices that end an odd
+  // number of the edges, in the order met (true when both exist). A closed
+  // chain gives true with the start vertex of its last edge twice; one free
+  // vertex or more than two give false (both outputs then the start vertex
+  // of the last edge).
+  static bool GetEndVertices(VGTListPtrVGTEdge& edges, VGTVertex*& first, VGTVertex*& second);
+  // Whether the two edges share a vertex, which goes to `vertex` (the first
+  // shared one); with `tangentOnly`, only a shared vertex where the two go
+  // on smoothly within 0.5 degree counts. `vertex` is set to null first.
+  static bool IsConnected(VGTEdge* edge1, VGTEdge* edge2, bool tangentOnly, VGTVertex*& vertex);
+
+  // The face's edge that the edge coincides with: the edge itself when it
+  // is one of the face's edges; else, when every point of its tessellation
+  // lies on the face's surface within ten model resolutions, the first edge
+  // of the face within that distance of every point. Null otherwise.
+  static VGTEdge* MatchedEdge(VGTEdge* edge, VGTFace* face);
+  // The candidate whose mid point lies nearest to the edge's mid point, and
+  // that distance (RZQUtTolerance::Infinity when none is measured); the
+  // search stops at a candidate nearer than the model resolution. Null
+  // without the edge or its curve, and for no measurable candidate.
+  static VGTEdge* FindNearestEdgeToEdge(VGTEdge* edge, VGTListPtrVGTEdge& candidates, double& distance);
+  // The boundary edge of the first face set whose mid point lies nearest to
+  // a mid point of a boundary edge of the second set (of equally near ones,
+  // the one nearest the end of the first boundary); null when either list
+  // is empty or no edge is measured.
+  static VGTEdge* GetNearestEdges(VGTListPtrVGTFace& faces1, VGTListPtrVGTFace& faces2);
 };
 
 #endif

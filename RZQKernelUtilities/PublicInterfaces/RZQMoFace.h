@@ -1,7 +1,16 @@
 #ifndef RZQMoFace_H
 #define RZQMoFace_H
 
+#include "VGTBody.h"
+#include "VGTFace.h"
+#include "VGTListPtrVGTCell.h"
+#include "VGTListPtrVGTDomain.h"
+#include "VGTListPtrVGTEdge.h"
 #include "VGTListPtrVGTFace.h"
+#include "VGTListPtrVGTVertex.h"
+#include "VGTLoop.h"
+#include "VGTRawCollint.h"
+#include "VGTVertex.h"
 #include "VGTMathDirection.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
@@ -9,10 +18,13 @@
 
 class VGTBody;
 class VGTFace;
+class VGTGeoFactory;
 class VGTShell;
 class VGTSoftwareConfiguration;
 class VGTSurface;
+class VGTTopData;
 class VGTTopology;
+class VGTSysSimpleHashTable;
 
 // Utilities of the library on the modeler's faces.
 class RZQMoFace
@@ -118,6 +130,146 @@ public:
   static VGTSurParam PointParameterOnSurface(VGTSoftwareConfiguration* config, VGTSurface* surface,
                                              VGTMathPoint& point, double* distance, unsigned char* found,
                                              bool resetLimits);
+
+  // ---- Sheets of faces and slices
+  //
+  // A sheet of the faces: a new body named "Unknown" in the factory whose
+  // domains the modeler's create-domains operator builds from the faces
+  // themselves (shared, not copied: the sheet holds the very face cells,
+  // which stay in their own bodies too), under the context: faces that
+  // share an edge make one shell, each group of its own. `orientations`,
+  // parallel to the faces, gives each its orientation in its shell (1 or
+  // -1); an empty list leaves the choice to the modeler, which keeps the
+  // orientation a face has in the shell of its own body. The body is
+  // completed; it is the caller's, who removes it when done (the faces stay
+  // with their bodies). Null, with the factory as it was, for a null
+  // factory or context, an empty list, a list holding a null entry, when
+  // the operator cannot be made, and when its run fails (the modeler's
+  // error is dropped).
+  static VGTBody* MakeSheetFromFaces(VGTTopData* context, VGTGeoFactory* factory, VGTListPtrVGTFace& faces,
+                                     VGTRawCollint& orientations);
+  // The same from a list of face cells, with the modeler's orientations.
+  static VGTBody* MakeSheetFromFaces(VGTListPtrVGTCell& faces, VGTGeoFactory* factory, VGTTopData* context);
+
+  // The section of the face by the plane through the point square to the
+  // normal: a new body in the face's factory, owned by the caller, whose
+  // edges are the section curves (a wire body where the plane crosses the
+  // face). Made as the intersection of a sheet of the face with a disc of
+  // the model size in the plane; neither stays in the factory. Null for a
+  // null face, a face in no factory, a null normal, and when the plane
+  // misses the face.
+  static VGTBody* Slice(VGTSoftwareConfiguration* config, VGTFace* face, const VGTMathPoint& point,
+                        const VGTMathVector& normal);
+
+  // ---- Face neighbours, loops and face sets
+  //
+  // The boundary of a face set is the edges that bound an odd number of its
+  // faces (each face counts its edges once); its neighbours are the faces
+  // of the body that a boundary edge bounds, less the set's own faces. A
+  // face set table is a VGTSysSimpleHashTable of face pointers that these
+  // functions create on the heap and hand to the caller, who deletes it; a
+  // table of face sets holds such tables. Statuses are 0, or 0x80004005 for
+  // a failure. None of these functions changes the model.
+  //
+  // Whether an edge of A bounds B in the body; false unless all three are
+  // given. A face given twice is its own neighbour once any of its edges
+  // bounds a face of the body.
+  static bool AreNeighbors(VGTBody* body, VGTFace* first, VGTFace* second);
+  // The neighbours of the cells (faces), each once, into `neighbors`
+  // (emptied first). False without a body for a non-empty list, or when a
+  // non-null cell is not the body's. A body of one face answers the input
+  // cells themselves.
+  static bool GetAllNeighbors(VGTListPtrVGTCell& cells, VGTBody* body, VGTListPtrVGTCell& neighbors);
+  // The faces across each boundary edge of the faces, appended to
+  // `neighbors` (not emptied) once per boundary edge: a face that touches
+  // the set across two boundary edges is listed twice. Nothing without a
+  // body or faces.
+  static void GetAllNeighbors(VGTBody* body, VGTListPtrVGTFace& faces, VGTListPtrVGTFace& neighbors);
+  // Every neighbour of the faces once, into `neighbors` (emptied first);
+  // their count.
+  static int GetNeighbors(VGTBody* body, VGTListPtrVGTFace& faces, VGTListPtrVGTFace& neighbors);
+  // With a configuration, the neighbours across smooth boundary edges only
+  // (convexity 0, RZQMoEdge::GetConvexityWithCache): a face that also meets
+  // the set across a sharp boundary edge is left out. Without one, as
+  // GetNeighbors. `neighbors` is emptied first; the result is its count,
+  // and 0 when a modeler error stops the search (what was gathered stays).
+  static int GetSmoothNeighbors(VGTSoftwareConfiguration* config, VGTBody* body, VGTListPtrVGTFace& faces,
+                                VGTListPtrVGTFace& neighbors);
+  // The face's edges whose convexity in the body is 0 (smooth), in the
+  // face's order; `edges` is emptied first.
+  static void GetSmoothEdges(VGTSoftwareConfiguration* config, VGTBody* body, VGTFace* face,
+                             VGTListPtrVGTEdge& edges);
+  // The other face of an edge that bounds exactly two faces of the body:
+  // the second when the first is `face`, else the first. Null for an edge
+  // with one face or more than two (or the same face twice, a seam).
+  static VGTCell* GetManifoldFaceNeighbor(VGTEdge* edge, VGTFace* face, VGTBody* body);
+  // The edges that bound both faces (the modeler's bordered-cells query of
+  // the first against the second); empty unless both are given.
+  static VGTListPtrVGTEdge GetBorderedEdges(VGTFace* first, VGTFace* second);
+  // For each non-empty face set of `setsIn` (by index from 0), a new table
+  // of its neighbours appended to `setsOut` when it has any: `setsOut` is
+  // not aligned with `setsIn`. Nothing without a body.
+  static void GetNeighborsForEachShell(VGTBody* body, VGTSysSimpleHashTable& setsIn,
+                                       VGTSysSimpleHashTable& setsOut);
+  // One new face set table per shell of the body that holds a face (the
+  // shells of each lump's volumes, and the body's shell domains, in the
+  // body's order), inserted into `faceSets`, and the shell at the same
+  // position into `shells`. Nothing without a body.
+  static void SeperateIntoFaceSets(VGTBody* body, VGTSysSimpleHashTable& faceSets, VGTSysSimpleHashTable& shells);
+  // Moves the edge-connected group of the list's first face from `faces`
+  // into `group`, with each face's orientation in the first face's shell
+  // into `orientations` (both emptied first). A face joins when one of its
+  // edges lies on the group's current boundary; of several, the first in
+  // the list. A null first face moves nothing; a first face without a shell
+  // in the body is consumed and both outputs stay empty.
+  static void ExtractOneConnectedFaceGroup(VGTBody* body, VGTListPtrVGTFace& faces, VGTListPtrVGTFace& group,
+                                           VGTRawCollint& orientations);
+  // Appends the faces of the cell in the body: a face itself, the faces an
+  // edge bounds, the faces at a vertex; nothing for other cells. 0, or
+  // 0x80004005 for a null cell.
+  static long GetFacesOfCell(VGTCell* cell, VGTBody* body, VGTListPtrVGTFace& faces);
+  // Appends the face's outer loop, then its inner loops: 0; 0x80004005,
+  // nothing appended, for a null face or a face without outer loop.
+  static long GetFaceLoops(const VGTFace_var& face, VGTListPtrVGTDomain& loops);
+  // The face's outer loop (null when it has none) and its inner loops
+  // (`inners` emptied first); false only for a null face.
+  static bool GetFaceOuterAndInnerLoops(VGTFace* face, VGTLoop*& outer, VGTListPtrVGTDomain& inners);
+  // The outer loop walked clockwise about the face's outward normal (its
+  // stored order backwards for a face oriented with its shell): appends each
+  // edge, the vertex at which the walk enters it and 1 when the walk runs it
+  // from its start vertex to its end vertex, else -1; `loop` gets the outer
+  // loop. Without a body, or a shell, the face counts as oriented with it.
+  // 0x80004005, nothing appended and `loop` null, when a face, a loop, an
+  // edge or an orientation that the walk reads is missing or not 1 or -1.
+  static long GetFaceOuterLoop(VGTFace* face, VGTBody* body, VGTLoop*& loop, VGTListPtrVGTEdge& edges,
+                               VGTListPtrVGTVertex& vertices, VGTRawCollint& orientations);
+  // The loop's edges walked from its first edge by RZQMoEdge::GetNextInLoop
+  // (reversed: clockwise about the outward normal), each with 1 when the
+  // walk runs it from its start vertex to its end vertex, else -1; a walk
+  // that meets an edge twice falls back on GetLoopEdgesFromData. Appended
+  // only when the walk lists every edge of the loop: 0; else 0x80004005. A
+  // loop without edges gives 0 and nothing.
+  static long GetLoopEdges(const VGTBody_var& body, const VGTFace_var& face, const VGTLoop_var& loop,
+                           VGTListPtrVGTEdge& edges, VGTRawCollint& orientations);
+  // The same from the loop's stored order: its first edge, then the others
+  // forwards or backwards as the walk's next edge says, the stored
+  // orientations negated when backwards. Where the next edge cannot tell
+  // (a loop of one or two edges) the face's orientation in its shell does.
+  static long GetLoopEdgesFromData(const VGTBody_var& body, const VGTFace_var& face, const VGTLoop_var& loop,
+                                   VGTListPtrVGTEdge& edges, VGTRawCollint& orientations);
+  // The vertex of the faces nearest to the point (of equally near ones the
+  // later), however far; none when it lies farther than twice the factory's
+  // resolution and is the tangent junction of exactly two of the faces'
+  // edges. Null without faces, a body or its factory.
+  static VGTVertex_var HitVertex(const VGTBody_var& body, const VGTListPtrVGTFace& faces, const VGTMathPoint& point);
+
+  // ---- Boundary of a face set
+  // The boundary edges of the faces: for each non-null face in list order,
+  // its edges that the list does not hold yet are appended and those it
+  // holds are taken out, so that an edge shared by two faces of the set
+  // cancels out. `edges` is emptied first; the surviving edges keep the
+  // order in which they were first met.
+  static void GetBoundaryEdges(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges);
 };
 
 #endif

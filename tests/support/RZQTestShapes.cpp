@@ -1,8 +1,18 @@
 #include "RZQTestShapes.h"
 
 #include <cmath>
+#include <utility>
+#include <map>
+#include <algorithm>
 #include <set>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Edge.hxx>
+#include <gp_Pln.hxx>
+#include <gp_XYZ.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -25,6 +35,8 @@
 
 #include "VGTBody.h"
 #include "VGTCell.h"
+#include "VGTEdge.h"
+#include "VGTFace.h"
 #include "VGTOCCTBridge.h"
 
 TopoDS_Shape RZQTestBox()
@@ -177,4 +189,71 @@ TopoDS_Shape RZQTestRoundedBox()
   }
   fillet.Build();
   return fillet.Shape();
+}
+
+// ---- Cells found by where they lie (relation points, slices)
+
+namespace
+{
+VGTCell* CellAt(const VGTBody* body, int dimension, double x, double y, double z)
+{
+  VGTListPtrVGTCell cells;
+  body->GetAllCells(cells, dimension);
+  for (VGTCell* cell : cells)
+    if (RZQTestProperties(cell, dimension).CentreOfMass().Distance(gp_Pnt(x, y, z)) < 1e-6)
+      return cell;
+  return nullptr;
+}
+}  // namespace
+
+VGTFace* RZQTestFaceAt(const VGTBody* body, double x, double y, double z)
+{
+  return static_cast<VGTFace*>(CellAt(body, 2, x, y, z));
+}
+
+VGTEdge* RZQTestEdgeAt(const VGTBody* body, double x, double y, double z)
+{
+  return static_cast<VGTEdge*>(CellAt(body, 1, x, y, z));
+}
+
+// ---- Sheets of polygons (edge faces and loops)
+
+TopoDS_Shape RZQTestPolygonSheet(const std::vector<gp_Pnt>& points, const std::vector<std::vector<int>>& faces)
+{
+  std::vector<TopoDS_Vertex> vertices;
+  for (const gp_Pnt& point : points)
+    vertices.push_back(BRepBuilderAPI_MakeVertex(point).Vertex());
+  std::map<std::pair<int, int>, TopoDS_Edge> edges;
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const std::vector<int>& polygon : faces)
+  {
+    const std::size_t n = polygon.size();
+    // Newell's normal: the polygon runs counter-clockwise about it.
+    gp_XYZ normal(0, 0, 0);
+    for (std::size_t i = 0; i < n; ++i)
+    {
+      const gp_XYZ a = points[polygon[i]].XYZ();
+      const gp_XYZ b = points[polygon[(i + 1) % n]].XYZ();
+      normal += gp_XYZ((a.Y() - b.Y()) * (a.Z() + b.Z()), (a.Z() - b.Z()) * (a.X() + b.X()),
+                       (a.X() - b.X()) * (a.Y() + b.Y()));
+    }
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    for (std::size_t i = 0; i < n; ++i)
+    {
+      const int from = polygon[i];
+      const int to = polygon[(i + 1) % n];
+      const std::pair<int, int> key(std::min(from, to), std::max(from, to));
+      auto found = edges.find(key);
+      if (found == edges.end())
+        found = edges.emplace(key, BRepBuilderAPI_MakeEdge(vertices[key.first], vertices[key.second]).Edge()).first;
+      builder.Add(wire, from < to ? found->second : TopoDS::Edge(found->second.Reversed()));
+    }
+    wire.Closed(Standard_True);
+    const gp_Pln plane(points[polygon[0]], gp_Dir(normal));
+    builder.Add(shell, BRepBuilderAPI_MakeFace(plane, wire, Standard_True).Face());
+  }
+  return shell;
 }

@@ -9,7 +9,11 @@
 
 #include <GProp_GProps.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Pnt.hxx>
 
+class VGTBody;
+class VGTEdge;
+class VGTFace;
 class VGTGeometry;
 
 // A box of 10 x 20 x 30 with a corner at the origin.
@@ -55,5 +59,22 @@ double RZQTestLength(VGTGeometry* object);
 // Whether the two shapes have a TShape in common, at any depth.
 bool RZQTestShareAnyTShape(const TopoDS_Shape& first, const TopoDS_Shape& second);
 
+// ---- Sheets of polygons (edge faces and loops)
+// A shell of planar polygon faces on shared edges and vertices: face i runs
+// through points[faces[i][0]], points[faces[i][1]], ... and back, and lies
+// on the plane whose normal makes that run counter-clockwise; each face is
+// added FORWARD, in list order. Two polygons that run between the same two
+// points share that edge, so three or more make it non-manifold. The edge
+// between points a < b runs from a to b.
+TopoDS_Shape RZQTestPolygonSheet(const std::vector<gp_Pnt>& points, const std::vector<std::vector<int>>& faces);
+
+// ---- Cells found by where they lie (relation points, slices)
+
+// The face of the body whose centre of area lies at (x, y, z), within
+// 1e-6; null when none does.
+VGTFace* RZQTestFaceAt(const VGTBody* body, double x, double y, double z);
+// The edge of the body whose centre of length lies at (x, y, z), within
+// 1e-6; null when none does.
+VGTEdge* RZQTestEdgeAt(const VGTBody* body, double x, double y, double z);
 
 #endif

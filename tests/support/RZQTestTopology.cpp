@@ -2,6 +2,7 @@
 
 #include "VGTBody.h"
 #include "VGTEdge.h"
+#include "VGTFace.h"
 #include "VGTGeometricType.h"
 #include "VGTGeoFactory.h"
 #include "VGTMathPoint.h"
@@ -67,4 +68,46 @@ VGTVertex* RZQTestVertexAt(const VGTBody* body, const VGTMathPoint& point)
     if (RZQTestPointOf(static_cast<VGTVertex*>(cell)).DistanceTo(point) < 1e-9)
       return static_cast<VGTVertex*>(cell);
   return nullptr;
+}
+
+// ---- Faces, loops and runs of edges (edge faces and loops)
+
+std::vector<VGTFace*> RZQTestFacesOf(const VGTBody* body)
+{
+  std::vector<VGTFace*> faces;
+  for (VGTCell* cell : RZQTestCellsOf(body, 2))
+    faces.push_back(static_cast<VGTFace*>(cell));
+  return faces;
+}
+
+std::vector<VGTEdge*> RZQTestEdgesOfFace(const VGTFace* face)
+{
+  VGTListPtrVGTCell cells;
+  face->GetAllCells(cells, 1);
+  std::vector<VGTEdge*> edges;
+  for (int i = 1; i <= cells.Size(); ++i)
+    edges.push_back(static_cast<VGTEdge*>(cells[i]));
+  return edges;
+}
+
+VGTVertex* RZQTestRunStart(VGTEdge* edge, int orientation)
+{
+  VGTVertex* start = nullptr;
+  VGTVertex* end = nullptr;
+  edge->GetVertices(start, end);
+  return orientation == 1 ? start : end;
+}
+
+VGTVertex* RZQTestRunEnd(VGTEdge* edge, int orientation)
+{
+  return RZQTestRunStart(edge, -orientation);
+}
+
+VGTMathPoint RZQTestChordMid(VGTEdge* edge)
+{
+  VGTVertex* start = nullptr;
+  VGTVertex* end = nullptr;
+  edge->GetVertices(start, end);
+  const VGTMathPoint a = RZQTestPointOf(start), b = RZQTestPointOf(end);
+  return VGTMathPoint((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2, (a.GetZ() + b.GetZ()) / 2);
 }

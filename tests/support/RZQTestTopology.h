@@ -30,4 +30,17 @@ VGTMathPoint RZQTestPointOf(VGTVertex* vertex);
 // The body's vertex at the point (within 1e-9), or null.
 VGTVertex* RZQTestVertexAt(const VGTBody* body, const VGTMathPoint& point);
 
+// ---- Faces, loops and runs of edges (edge faces and loops)
+class VGTFace;
+// The body's faces, in the body's order.
+std::vector<VGTFace*> RZQTestFacesOf(const VGTBody* body);
+// The face's edges, loop by loop, each once.
+std::vector<VGTEdge*> RZQTestEdgesOfFace(const VGTFace* face);
+// The vertex at which a run of the edge starts and ends: orientation 1 runs
+// it from its start vertex to its end vertex, -1 the other way.
+VGTVertex* RZQTestRunStart(VGTEdge* edge, int orientation);
+VGTVertex* RZQTestRunEnd(VGTEdge* edge, int orientation);
+// The mid point of the segment between the edge's two vertices.
+VGTMathPoint RZQTestChordMid(VGTEdge* edge);
+
 #endif

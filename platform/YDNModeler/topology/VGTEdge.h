@@ -74,6 +74,19 @@ class VGTEdge : public VGTCell
   void GetConvexity(VGTTopData* context, const VGTBody* body, const VGTFace* first, const VGTFace* second,
                     short& sharpness, short& convexity, double angularTolerance) const;
 
+  // ---- Loop queries: the edges before and after this one in a face's loop
+  // The edge that follows (GetFollowingEdge) or precedes (GetPrecedingEdge)
+  // this one in the loop of the face that holds it with the side `side` (its
+  // orientation in the loop, 1 or -1: a seam is in its loop twice, once with
+  // each). The loop runs in its stored order, BRepTools_WireExplorer's on the
+  // face taken FORWARD, and wraps round from its last edge to its first; a
+  // loop of one edge answers that edge. `otherSide`, when given, gets the
+  // side of the answer in the loop (0 with no answer). Null for a null or
+  // removed face, a side other than 1 or -1, and an edge that is not in the
+  // face's loops with that side.
+  VGTEdge* GetFollowingEdge(short side, const VGTFace* face, short* otherSide = nullptr) const;
+  VGTEdge* GetPrecedingEdge(short side, const VGTFace* face, short* otherSide = nullptr) const;
+
   explicit VGTEdge(VGTCellImpl* impl) : VGTCell(impl) {}
 
 protected:

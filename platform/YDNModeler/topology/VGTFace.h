@@ -3,6 +3,8 @@
 
 #include "VGTCell.h"
 
+class VGTBody;
+class VGTEdge;
 class VGTLoop;
 class VGTSurface;
 class VGTSurLimits;
@@ -54,6 +56,24 @@ class VGTFace : public VGTCell
   // BRepClass3d_SolidExplorer::FindAPointInTheFace); false, with `param`
   // untouched, when none is found.
   bool GetParamInFace(VGTSurParam& param) const;
+
+  // ---- Bordered cells of two faces
+  // The edges that bound both this face and `other`, each once, in this
+  // face's order of edges (VGTCell::GetAllCells). The list is emptied
+  // first; it stays empty for a null or removed face and for faces that
+  // share no edge. A face against itself gives all its edges.
+  void GetBorderedCells(const VGTFace* other, VGTListPtrVGTCell& cells) const;
+
+  // ---- Neighbour across an edge
+  // The face on the other side of the edge in the body, from the faces that
+  // the edge bounds there (VGTBody::GetEdgeFaces): with this face and one
+  // other, the other; this face itself when the edge is a seam of it; with
+  // more than two faces (a non-manifold edge; OCCT keeps no order of the
+  // faces about an edge), the first in the body's order that is not this
+  // face. Null for a free edge (this face alone), for a null body, edge or
+  // face, and when the edge does not bound this face in the body. `option`
+  // is accepted for the modeler's form of the call (0).
+  VGTFace* GetNeighbour(const VGTEdge* edge, const VGTBody* body, int option = 0) const;
 
   explicit VGTFace(VGTCellImpl* impl) : VGTCell(impl) {}
 
