@@ -202,6 +202,10 @@ TEST(RZQMoFaceNeighbours, TwoFacesSharingAnEdge)
   VGTListPtrVGTFace set;
   set.Append(top);
   set.Append(west);
+  VGTListPtrVGTEdge boundary;
+  RZQMoFace::GetBoundaryEdges(set, boundary);
+  EXPECT_EQ(boundary.Size(), 6);
+  EXPECT_EQ(boundary.Locate(RZQMoFace::GetBorderedEdges(top, west)[1]), 0) << "the shared edge is not on it";
   VGTListPtrVGTFace around;
   EXPECT_EQ(RZQMoFace::GetNeighbors(box.body, set, around), 4) << "every neighbour once";
   // The face-list form lists a neighbour once per boundary edge: the sides

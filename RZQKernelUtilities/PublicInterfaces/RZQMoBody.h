@@ -7,9 +7,17 @@
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTIYDNObject.h"
 #include "VGTIYDNUnknown.h"
+#include "VGTListPtrVGTEdge.h"
+#include "VGTListPtrVGTFace.h"
+#include "VGTListPtrVGTVertex.h"
+#include "VGTListPtrVGTWire.h"
+#include "VGTRawCollint.h"
+#include "VGTYDNBodyCheckMode.h"
 
 class RZQMoBooleanTracker;
 class VGTBody;
+class VGTEdge;
+class VGTFace;
 class VGTGeoFactory;
 class VGTMathPlane;
 class VGTMathTransformation;
@@ -247,6 +255,76 @@ public:
   // and when the modeler fails (its error is dropped). The bodies are not
   // validity-tested.
   static VGTBody* Intersect(VGTSoftwareConfiguration* config, VGTBody* first, VGTBody* second);
+
+  // ---- Body checks and topology queries
+  // None of them changes the body.
+
+  // The modeler's body checker (VGTIYDNBodyChecker) on a valid body, in
+  // `mode`, with the checks 1 and 2 (topology and geometry; mode
+  // VGTYDNBodyCheckFull only), then 31 (closed shells and orientation) and
+  // 33 (self-interference), under a context on the configuration without
+  // journal. Answers 1 for a body that passes every check; for one that
+  // fails, 1 plus the number of the checker's diagnostics (so at least 2:
+  // one diagnostic is never mistaken for a pass). 0 for a body that fails
+  // IsValidObject, a null configuration, and when the checker cannot be
+  // made; a modeler error is caught and dropped, leaving the count reached.
+  static int CheckBody(VGTSoftwareConfiguration* config, VGTBody* body, VGTYDNBodyCheckMode mode);
+  // CheckBody in mode VGTYDNBodyCheckFull, only while the debug switch "YDN
+  // Body Check" is on; -1 while it is off (the body is not touched), for a
+  // null body, and after a modeler error.
+  static int DebugCheck(VGTSoftwareConfiguration* config, VGTBody* body);
+
+  // Whether the set of faces meets the rest of the body smoothly: every
+  // edge of the body that bounds one of the faces and one face of the body
+  // not in the list must be smooth between those two (the modeler's
+  // convexity query under the context, sharpness 0 within `angle`, in
+  // radians). False for an empty handle or face list, and at the first edge
+  // that is not smooth. Modeler errors pass to the caller.
+  static bool CheckBndrySmoothness(VGTBody_var body, VGTTopData& context, VGTListPtrVGTFace& faces, double angle);
+
+  // Whether the body's first shell is closed: the domains in order, a
+  // lump answered by the first shell bounding one of its volumes, a shell
+  // domain by itself, wires and vertex domains passed over. 0 for a null
+  // body and when no shell is met.
+  static unsigned char HasClosedShell(VGTBody* body);
+  // Whether the face is one of the body's faces; false for null.
+  static bool HasFace(VGTBody* body, VGTFace* face);
+  // IsValidObject of the body; false for an empty handle.
+  static bool IsValid(const VGTBody_var& body);
+
+  // The boundary of a one-domain sheet walked from one of its laminar edges
+  // (with its face, which may be null: the edge's only face then) until the
+  // walk comes back to it; `direction` walks the other way round. One entry
+  // per boundary edge, in walk order, the given edge first, is appended to
+  // each list: the edge, its start vertex in the walk, its orientation in
+  // the walk (1 along the edge, -1 against it) and its face. 0; 0x80004005,
+  // with the lists untouched, for a missing body or edge, a body that is not
+  // a sheet of one domain, an edge that is not laminar in it, a face that is
+  // not the edge's, and a walk that fails or never comes back.
+  static HRESULT GetSheetBoundaryEdges(VGTBody* body, VGTEdge* edge, VGTFace* face, bool direction,
+                                       VGTListPtrVGTEdge& edges, VGTListPtrVGTVertex& vertices,
+                                       VGTRawCollint& orientations, VGTListPtrVGTFace& faces);
+
+  // The body's wire domains, in domain order, into `wires` (emptied
+  // first); answers their number (0 for a null body).
+  static int GetWires(VGTBody* body, VGTListPtrVGTWire& wires);
+
+  // The edges of a body of exactly one domain, a wire, run end to end with
+  // their orientations along the run (1 or -1), into the lists (emptied
+  // first); `closed`, when given, gets the wire's closed flag (0 first).
+  // The wire's own order is kept when it runs end to end; a wire whose
+  // edges are held out of order is put in chain order. False for a null
+  // body, a body that is not one wire, and at an edge whose orientation in
+  // the wire is not determined (the edges read before it stay in the lists).
+  static unsigned char GetWireOrderedEdgesWithOrientation(VGTBody* body, VGTListPtrVGTEdge& edges,
+                                                          VGTRawCollint& orientations,
+                                                          unsigned char* closed = nullptr);
+
+  // The body's domains counted by kind: a wire domain is a wire, a shell
+  // domain a sheet, a lump a solid when the first shell bounding one of its
+  // volumes is closed, a sheet when it is open (a lump without shell and a
+  // vertex domain are not counted). All 0 for a null or invalid body.
+  static void QueryBody(VGTBody* body, int& wires, int& sheets, int& solids);
 };
 
 

@@ -2,6 +2,7 @@
 #define RZQMoFace_H
 
 #include "VGTBody.h"
+#include "VGTCrvParam.h"
 #include "VGTFace.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTListPtrVGTDomain.h"
@@ -11,12 +12,16 @@
 #include "VGTLoop.h"
 #include "VGTRawCollint.h"
 #include "VGTVertex.h"
+
+#include "VGTMathAxis.h"
 #include "VGTMathDirection.h"
+#include "VGTMathPlane.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
 #include "VGTSurParam.h"
 
 class VGTBody;
+class VGTEdge;
 class VGTFace;
 class VGTGeoFactory;
 class VGTShell;
@@ -130,6 +135,65 @@ public:
   static VGTSurParam PointParameterOnSurface(VGTSoftwareConfiguration* config, VGTSurface* surface,
                                              VGTMathPoint& point, double* distance, unsigned char* found,
                                              bool resetLimits);
+
+  // ---- Face propagation and nearest edges
+  // Sets of faces grown across edges of the body, and the nearest boundary
+  // edges of two face sets. They read the model only. The walks keep their
+  // own work lists (no recursion), so a body of many thousands of faces is
+  // walked in constant stack depth.
+  //
+  // The face and every face reached from it across smooth edges (edge
+  // convexity code 0), appended to `faces` in the order reached, the face
+  // first. `faces` is not emptied: a face already in it is neither added
+  // again nor crossed into. Nothing without a configuration, a body or a
+  // face.
+  static void Propagate(VGTSoftwareConfiguration* config, VGTBody* body, VGTFace* face, VGTListPtrVGTFace& faces);
+  // The list, its nulls and duplicates removed, replaced by the smooth
+  // groups of its faces: group after group, each its seed (the first face
+  // of the list that no earlier group holds) followed by the faces reached
+  // from it. Without a configuration or a body nothing can be grown and
+  // the list is left as it is.
+  static void Propagate(VGTSoftwareConfiguration* config, VGTBody* body, VGTListPtrVGTFace& faces);
+  // The face and the non-planar faces reached from it, depth first, across
+  // edges that bound exactly two faces of the body and that the modeler
+  // reports smooth (RZQMoEdge::GetConvexity's smooth flag); a planar face
+  // (one whose surface is or is built on a plane) is never crossed into.
+  // Appended to `faces`, the face first. Nothing without a configuration,
+  // a body or a face.
+  static void PropagateNonPlanarG2(VGTSoftwareConfiguration* config, VGTBody* body, VGTFace* face,
+                                   VGTListPtrVGTFace& faces);
+  // `cells` emptied, then filled breadth first with the face and the faces
+  // reached from it across two-face edges of the body (the manifold
+  // neighbour of a face across each of its edges, in the face's edge
+  // order). An edge of `stopEdges` is not crossed; a neighbour is taken
+  // only when it is in `allowed` and not in `excluded` (each test only
+  // when the list is given). With `checkContinuity` an edge is crossed only
+  // where the modeler's convexity query under the context finds the two
+  // faces meeting tangentially (within 0.5 degree). Nothing, `cells`
+  // untouched, without a face or a body.
+  static void GetContinuousFacesInBody(VGTFace* face, VGTTopData* context, VGTBody* body, VGTListPtrVGTCell& cells,
+                                       VGTListPtrVGTCell* allowed, VGTListPtrVGTCell* excluded,
+                                       VGTListPtrVGTEdge* stopEdges, bool checkContinuity);
+  // An estimate of the nearest pair of boundary edges (RZQMoFace::
+  // GetBoundaryEdges) of two face sets, `first` bounding the set `a` and
+  // `second` the set `b`; `points` and `parameters` (arrays of two, each
+  // may be null) get the point and curve parameter on each, [0] on the
+  // first. When the two boundaries share an edge, both edges are the first
+  // shared one, both points its mid point, and the result is 0. Otherwise
+  // the mid point of each edge of `a` is compared with five points on each
+  // edge of `b` (from 0.1 percent in from its start to 0.1 percent before
+  // its end, equally spaced); the nearest pair (the first of equally near
+  // ones) gives the edges, the points and the distance. No projection is
+  // made. RZQUtTolerance::Infinity, the edges left as the caller gave them,
+  // when nothing could be measured.
+  static double EstimateNearestEdges(const VGTListPtrVGTFace& a, const VGTListPtrVGTFace& b, VGTEdge*& first,
+                                     VGTEdge*& second, VGTMathPoint* points, VGTCrvParam* parameters);
+  // The same for two faces. Both edges start null. Infinity without the
+  // first face. Faces that share an edge give their first common edge twice
+  // and 0 (points and parameters untouched); otherwise the face-set form
+  // on the two faces.
+  static double EstimateNearestEdges(VGTFace* a, VGTFace* b, VGTEdge*& first, VGTEdge*& second, VGTMathPoint* points,
+                                     VGTCrvParam* parameters);
 
   // ---- Sheets of faces and slices
   //
@@ -270,6 +334,83 @@ public:
   // cancels out. `edges` is emptied first; the surviving edges keep the
   // order in which they were first met.
   static void GetBoundaryEdges(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges);
+
+  // Face shape tests: whether a face is flat, planar, cylindrical, conical
+  // or a hole, its effective plane, and whether it lies on another face's
+  // surface. They only read the model. An outward plane is the plane of
+  // the face with its normal out of the material: the surface's plane as
+  // it is when the face's orientation in its shell differs from its
+  // orientation relative to its surface, else the same origin and first
+  // direction with the second direction negated.
+  //
+  // Whether the face of the body is flat. `exactPlane` and `flat` start
+  // false. A face on a plane (RZQMoSurface::ToVGTPlane of its surface) is
+  // flat and an exact plane, `plane` its outward plane. A face whose
+  // underlying surface is a cylinder, cone, sphere, torus, surface of
+  // revolution or fillet surface (or of the modeler's kinds 0x60d0004,
+  // 0x6030004, 0x60f0004) is not flat, without further work. Any other
+  // face goes to the modeler's surface recognizer with the p-curves of its
+  // loops (outer loop first) and the tolerance (when below
+  // RZQUtTolerance::LengthTol, the factory's resolution): when it finds a
+  // plane, `flat` is set and `plane` receives that plane made outward.
+  // Answers 0 when the question was answered; 0x80004005 without a face, a
+  // body, the face's shell in the body, its surface, an underlying surface,
+  // a configuration, a factory, an outer loop, a p-curve, or with a loop
+  // edge that is missing or of undetermined orientation; the code of a
+  // modeler error caught during recognition (0x20001 when the recognizer
+  // cannot be made, 0x80004005 for an error without a code of its own).
+  static long CheckFlatness(VGTSoftwareConfiguration* config, VGTFace* face, VGTBody* body, double tolerance,
+                            bool& exactPlane, bool& flat, VGTMathPlane& plane);
+  // CheckFlatness with the factory's resolution as the tolerance: true when
+  // it answers flat with a status not below 0; then `exactPlane` receives
+  // its exact-plane flag and `plane` the outward plane (both when given).
+  // `exactPlane` starts false. False without a configuration, face or body.
+  static bool IsPlanar(VGTSoftwareConfiguration* config, VGTFace* face, VGTBody* body, VGTMathPlane* plane = nullptr,
+                       bool* exactPlane = nullptr);
+  // Whether the outer loop of the face lies in a plane: a face on a plane
+  // answers true with the surface's own normal and plane (not made
+  // outward). Otherwise the polygon of the loop's vertices and its edges'
+  // mid points, in walk order, must have a normal (Newell's) and lie within
+  // the tolerance of the plane through its centroid along that normal; the
+  // normal (unit) and that plane go to the outputs given. A negative
+  // tolerance stands for RZQUtTolerance::LengthTol, or the resolution of
+  // the body's factory when a body is given. False without a face, for a
+  // loop of fewer than 2 edges or 3 points, and for a polygon whose Newell
+  // normal is shorter than the square of the tolerance (no area to speak
+  // of; exactly zero with tolerance 0).
+  static bool IsEffectivelyPlanar(VGTFace* face, VGTBody* body, double tolerance, VGTMathVector* normal,
+                                  VGTMathPlane* plane);
+  // IsEffectivelyPlanar without the normal; false unless the face and the
+  // plane are given.
+  static bool GetEffectivePlane(VGTFace* face, VGTBody* body, VGTMathPlane* plane, double tolerance);
+  // Whether the face's surface is, or is built on, a plane; its normal as
+  // the surface carries it goes to `normal` when given. False for a null
+  // face.
+  static bool HasPlane(VGTFace* face, VGTMathVector* normal = nullptr);
+  // Whether the face's surface is, or is built on, a cone.
+  static bool IsConical(VGTFace* face);
+  // Whether the face's surface is, or is built on, a cylinder: its axis
+  // system, radius and the two pairs of values the modeler reports after
+  // it (VGTCylinder::GetDefinition: the angular and axial ranges of its
+  // current limits) go to the outputs given. `radius`, `range1` and
+  // `range2` (each of two values) start at zero.
+  static bool IsCylindrical(VGTFace* face, VGTMathAxis* axis = nullptr, double* radius = nullptr,
+                            double* range1 = nullptr, double* range2 = nullptr);
+  // Whether the cylindrical face is the wall of a hole: its outward normal
+  // at a point of its surface points toward the cylinder's axis (the
+  // material lies outside the cylinder). The point is the surface's at the
+  // fractions (50, 0.5) of its limits (VGTSurParam::SetParam: fifty turns
+  // round on a cylinder, half way along); the normal there comes from
+  // FaceOutwardNormal, with the caller's configuration and the surface at
+  // its maximal limits when one is given. Without a body but with a
+  // configuration the normal counts as (0, 0, 1). False for a face that is
+  // not cylindrical, and when the normal is square to the radial direction.
+  static bool IsHole(VGTFace* face, VGTBody* body, VGTSoftwareConfiguration* config = nullptr);
+  // 1 when every one of 5 sample points on each edge of `a` lies within 10
+  // model resolutions of the surface of `b`; 0 otherwise, for null faces,
+  // an `a` without edges and a `b` without surface. Only `a`'s boundary is
+  // sampled.
+  static unsigned char IsOverlapWithSurface(VGTFace* a, VGTFace* b);
 };
 
 #endif

@@ -3,6 +3,9 @@
 
 #include "VGTBody.h"
 #include "VGTCrvParam.h"
+#include "VGTListPtrVGTBody.h"
+#include "VGTListPtrVGTCurve.h"
+#include "VGTListPtrVGTEdge.h"
 #include "VGTListPtrVGTCell.h"
 #include "VGTMathPoint.h"
 #include "VGTMathVector.h"
@@ -11,6 +14,8 @@
 
 class VGTBody;
 class VGTEdge;
+class VGTFace;
+class VGTGeoFactory;
 class VGTSoftwareConfiguration;
 class VGTTopData;
 class VGTVertex;
@@ -150,6 +155,89 @@ public:
   // parallels do not cross). Nothing else is left in the factory.
   static VGTBody_var OffsetWire(VGTTopData* context, VGTBody* wireBody, VGTBody* supportBody, short side,
                                 double distance);
+
+  // ---- Wire building: new wire bodies from edges, curves, wires and the
+  // loops of a face; assemblies and merges of wire bodies; a vertex put
+  // into a wire, and one side of a wire split at a point. A body made here
+  // is named "Unknown", lives in the factory of the first input and
+  // belongs to the caller (remove it from its factory); its wires hold the
+  // input edges themselves, not copies. The inputs stay as they were, and
+  // a call that makes nothing leaves the factory as it found it.
+
+  // One wire body of all the edges: duplicates are first removed from the
+  // caller's list (in place); each edge becomes a one-edge wire body, and
+  // these are assembled (the bodies form below) and removed again. The
+  // result, completed, holds one wire per chain of edges joined at shared
+  // vertices. Empty for a null context, an empty list or a null first
+  // edge, and when an edge cannot be put into a wire (a null or removed
+  // edge, one of another factory).
+  static VGTBody_var MakeWire(VGTListPtrVGTEdge& edges, VGTTopData* context);
+  // The modeler's assembly of the wire bodies (VGTYDNTopAssemble) in the
+  // factory under the context: one wire per chain of their edges joined at
+  // shared vertices. Empty when the operator cannot be made or fails (the
+  // error is caught and dropped).
+  static VGTBody_var MakeWire(VGTGeoFactory* factory, VGTListPtrVGTBody& bodies, VGTTopData* context);
+  // A completed body in the wire's factory holding that very wire. Empty
+  // for a null wire or one in no factory.
+  static VGTBody_var MakeWire(VGTWire* wire);
+
+  // The modeler's wire on the curves (VGTYDNTopWire), in list order, each
+  // over its own limits, run along it (orientation 1) or against it (-1).
+  // With `closed`, the wire must close (VGTYDNTopWire::RequireClosed).
+  // Empty for a null factory or context, an empty list, a null curve, lists
+  // of different sizes, and when the operator cannot be made or fails (the
+  // error is caught and dropped).
+  static VGTBody_var MakeWireFromCurves(VGTGeoFactory* factory, const VGTListPtrVGTCurve& curves,
+                                        VGTRawCollint orientations, VGTTopData* context, bool closed);
+  // A completed body of one wire holding the edge (orientation 1). Empty
+  // for a null edge or one that cannot be put into a wire.
+  static VGTBody_var MakeWireFromEdge(VGTEdge* edge);
+  // A completed body of one wire holding the edges in chain order, each
+  // with its orientation along the chain (the caller's list is not
+  // changed). Empty for an empty list, a null first edge, and edges that do
+  // not form one chain.
+  static VGTBody_var MakeWireFromEdges(VGTListPtrVGTEdge& edges);
+  // A completed body holding, for each loop of the face in order, a wire of
+  // the loop's edges in loop order with their orientations in the loop (not
+  // checked for being chains). Empty for a null face or one without loops.
+  // The context is not used.
+  static VGTBody_var MakeWireRaw(VGTFace* face, VGTTopData* context);
+
+  // The bodies merged into one wire by the modeler's assembly with its
+  // option 1 (ends within the factory's resolution are joined too): the
+  // merged body, whose first wire's start and end vertices go to `ends`,
+  // or null (a result without domain is removed). Null for a null context
+  // or one without configuration, an empty list or a null first body.
+  // When the operator cannot be made (a null or removed body in the list)
+  // a VGTResourceError 0x20001 is raised to the caller; a modeler error of
+  // the run is caught and dropped.
+  static VGTBody* MergeWires(VGTTopData* context, VGTListPtrVGTBody& bodies, VGTVertex* ends[2]);
+
+  // The wire body with a vertex put in at the point: the modeler's
+  // disconnect operator (VGTYDNTopDisconnect) cuts the edge the point lies
+  // on there. `vertex`, when given, gets the new vertex (the first vertex of
+  // the result that the body does not have; left as it is when there is
+  // none). With `check`, a vertex of the body within twice the factory's
+  // resolution of the point is handed back instead and the answer is a
+  // handle on the body itself; and every edge of the result is checked
+  // (soft assertions "length>tolerance" for an edge not longer than ten
+  // resolutions, "verts.Size()==2" for one without two vertices; they only
+  // report). The point and vertex body made for the cut are removed. Empty
+  // for a null context or body, and when the operator cannot be made or
+  // fails (the error is caught and dropped).
+  static VGTBody_var InsertVertex(VGTTopData* context, VGTBody* body, VGTMathPoint& point, VGTVertex** vertex,
+                                  bool check);
+
+  // One side of an open one-wire body split at a point inside it: side 0
+  // the edges from the wire's start up to the point, side 1 those from the
+  // point to its end (a new completed body sharing the wire's edges and the
+  // two pieces of the cut one). `ends` is set to 0, 0; a point within twice
+  // the factory's resolution of the wire's start (end) sets ends[0]
+  // (ends[1]) to 1 and gives an empty handle. Empty also for a null body, a
+  // side other than 0 and 1, a body that is not one open wire, and a point
+  // that lies on no edge. The body that the cut made is removed (the
+  // returned wire keeps the edges it shares with it).
+  static VGTBody_var SplitWire(VGTTopData& context, VGTBody* body, VGTMathPoint& point, int side, int ends[2]);
 };
 
 #endif

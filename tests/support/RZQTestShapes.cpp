@@ -16,11 +16,13 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
@@ -189,6 +191,32 @@ TopoDS_Shape RZQTestRoundedBox()
   }
   fillet.Build();
   return fillet.Shape();
+}
+
+// ---- Face propagation
+
+TopoDS_Shape RZQTestFullyRoundedBox()
+{
+  const TopoDS_Shape box = RZQTestBox();
+  BRepFilletAPI_MakeFillet fillet(box);
+  for (TopExp_Explorer edges(box, TopAbs_EDGE); edges.More(); edges.Next())
+    fillet.Add(2.0, TopoDS::Edge(edges.Current()));
+  fillet.Build();
+  return fillet.Shape();
+}
+
+TopoDS_Shape RZQTestTubeOfBands(int count)
+{
+  // The profile in the plane y = 0, its outer side in `count` segments,
+  // turned once about z.
+  BRepBuilderAPI_MakePolygon profile;
+  profile.Add(gp_Pnt(5.0, 0.0, 0.0));
+  for (int i = 0; i <= count; ++i)
+    profile.Add(gp_Pnt(10.0, 0.0, i));
+  profile.Add(gp_Pnt(5.0, 0.0, count));
+  profile.Close();
+  const TopoDS_Face face = BRepBuilderAPI_MakeFace(profile.Wire(), Standard_True).Face();
+  return BRepPrimAPI_MakeRevol(face, gp_Ax1(gp_Pnt(0.0, 0.0, 0.0), gp_Dir(0.0, 0.0, 1.0))).Shape();
 }
 
 // ---- Cells found by where they lie (relation points, slices)

@@ -77,4 +77,14 @@ VGTFace* RZQTestFaceAt(const VGTBody* body, double x, double y, double z);
 // 1e-6; null when none does.
 VGTEdge* RZQTestEdgeAt(const VGTBody* body, double x, double y, double z);
 
+// ---- Face propagation
+// RZQTestBox with all twelve of its edges rounded at radius 2 by OCCT: 26
+// faces (6 planes, 12 fillets, 8 corner blends where three fillets meet).
+TopoDS_Shape RZQTestFullyRoundedBox();
+// A tube about z, inner radius 5, outer radius 10, standing on z = 0, whose
+// outer side is `count` bands of height 1 on one cylinder, each tangent to
+// the next (the tube is `count` high): every face has at most four edges,
+// so a body of many thousands of faces comes in quickly.
+TopoDS_Shape RZQTestTubeOfBands(int count);
+
 #endif

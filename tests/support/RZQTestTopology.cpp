@@ -3,6 +3,7 @@
 #include "VGTBody.h"
 #include "VGTEdge.h"
 #include "VGTFace.h"
+#include "VGTMathBox.h"
 #include "VGTGeometricType.h"
 #include "VGTGeoFactory.h"
 #include "VGTMathPoint.h"
@@ -120,4 +121,16 @@ VGTMathPoint RZQTestChordMid(VGTEdge* edge)
   edge->GetVertices(start, end);
   const VGTMathPoint a = RZQTestPointOf(start), b = RZQTestPointOf(end);
   return VGTMathPoint((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2, (a.GetZ() + b.GetZ()) / 2);
+}
+
+VGTFace* RZQTestFaceAt(const VGTBody* body, const VGTMathPoint& centre)
+{
+  for (VGTCell* cell : RZQTestCellsOf(body, 2))
+  {
+    VGTMathBox box;
+    static_cast<VGTFace*>(cell)->GetBoundingBox(box);
+    if (box.GetCenter().DistanceTo(centre) < 1e-6)
+      return static_cast<VGTFace*>(cell);
+  }
+  return nullptr;
 }

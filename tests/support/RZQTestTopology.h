@@ -9,6 +9,7 @@
 class VGTBody;
 class VGTCell;
 class VGTEdge;
+class VGTFace;
 class VGTGeoFactory;
 class VGTMathPoint;
 class VGTVertex;
@@ -46,5 +47,9 @@ VGTVertex* RZQTestRunStart(VGTEdge* edge, int orientation);
 VGTVertex* RZQTestRunEnd(VGTEdge* edge, int orientation);
 // The mid point of the segment between the edge's two vertices.
 VGTMathPoint RZQTestChordMid(VGTEdge* edge);
+
+// Face shape tests: the body's face whose bounding box has its centre at
+// the point (within 1e-6), or null.
+VGTFace* RZQTestFaceAt(const VGTBody* body, const VGTMathPoint& centre);
 
 #endif

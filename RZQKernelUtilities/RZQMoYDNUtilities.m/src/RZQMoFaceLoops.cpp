@@ -27,43 +27,6 @@ bool IsUnit(int orientation)
   return orientation == 1 || orientation == -1;
 }
 
-// The edge after (`following`) or before the edge in the face's loop that
-// runs it on the side given, as the loop stores its edges (cyclic).
-VGTEdge* LoopNeighbour(VGTEdge* edge, VGTFace* face, short side, bool following)
-{
-  for (int l = 1; l <= face->GetNbDomains(); ++l)
-  {
-    auto* loop = static_cast<VGTLoop*>(face->GetDomain(l));
-    const int n = loop ? loop->GetNbEdges() : 0;
-    for (int i = 1; i <= n; ++i)
-    {
-      short orientation = 0;
-      if (loop->GetEdge(i, &orientation) != edge || orientation != side)
-        continue;
-      const int next = following ? (i % n) + 1 : ((i + n - 2) % n) + 1;
-      return loop->GetEdge(next);
-    }
-  }
-  return nullptr;
-}
-
-// The next edge of a loop as the face is seen from its shell, reversed with
-// the flag. Replaced when RZQMoEdge::GetNextInLoop lands.
-VGTEdge* NextInLoop(VGTEdge* edge, VGTFace* face, VGTBody* body, VGTShell* shell, bool reversed)
-{
-  if (!edge || !face)
-    return nullptr;
-  if (!shell && body)
-    shell = RZQMoFace::GetShell(face, body);
-  if (!shell)
-    return nullptr;
-  const short side = edge->GetSide(face);
-  const short o = shell->GetOrientation(face);
-  if (!IsUnit(side) || !IsUnit(o))
-    return nullptr;
-  return LoopNeighbour(edge, face, side, (o == 1) != reversed);
-}
-
 // Where GetLoopEdges and GetLoopEdgesFromData start: the face's shell in the
 // body and its orientation `s` there (1 or -1), the loop's edge count `n`
 // and its first edge with its orientation in the loop. Read answers false
@@ -227,7 +190,7 @@ long RZQMoFace::GetLoopEdges(const VGTBody_var& body, const VGTFace_var& face, c
     walked.Append(edge);
     walkedOrientations.Append((f == 1) != (start.s == 1) ? 1 : -1);
     listed.insert(edge);
-    VGTEdge* next = NextInLoop(edge, face, body, start.shell, true);
+    VGTEdge* next = RZQMoEdge::GetNextInLoop(edge, face, body, start.shell, true);
     if (!next || next == start.first)
       break;
     if (listed.count(next) || walked.Size() >= start.n)
@@ -264,7 +227,7 @@ long RZQMoFace::GetLoopEdgesFromData(const VGTBody_var& body, const VGTFace_var&
     return 0;
   VGTListPtrVGTEdge read;
   VGTRawCollint readOrientations;
-  VGTEdge* next = NextInLoop(start.first, face, body, start.shell, true);
+  VGTEdge* next = RZQMoEdge::GetNextInLoop(start.first, face, body, start.shell, true);
   VGTEdge* second = loop->GetEdge(2);
   VGTEdge* last = loop->GetEdge(start.n);
   long status = 0;

@@ -25,67 +25,6 @@
 
 namespace
 {
-// The edges that bound an odd number of the faces (null entries and cells
-// that are no faces are passed over), in the order in which the surviving
-// edges were first met: each face toggles its edges in the set.
-template <class Faces>
-std::vector<VGTEdge*> OddEdgesOf(const Faces& faces)
-{
-  std::vector<VGTEdge*> order;
-  std::unordered_map<VGTEdge*, std::size_t> slot;
-  VGTListPtrVGTCell own;
-  for (VGTCell* face : faces)
-  {
-    if (!face || !face->IsATypeOf(VGTFaceType))
-      continue;
-    face->GetAllCells(own, 1);
-    std::vector<VGTEdge*> added;
-    for (VGTCell* cell : own)
-    {
-      VGTEdge* edge = static_cast<VGTEdge*>(cell);
-      const auto found = slot.find(edge);
-      if (found != slot.end())
-      {
-        order[found->second] = nullptr;
-        slot.erase(found);
-      }
-      else
-        added.push_back(edge);
-    }
-    for (VGTEdge* edge : added)
-    {
-      slot.emplace(edge, order.size());
-      order.push_back(edge);
-    }
-  }
-  std::vector<VGTEdge*> odd;
-  for (VGTEdge* edge : order)
-    if (edge)
-      odd.push_back(edge);
-  return odd;
-}
-
-// The boundary edges of the faces. Replaced when RZQMoFace::GetBoundaryEdges
-// lands.
-void BoundaryEdgesOf(const VGTListPtrVGTFace& faces, VGTListPtrVGTEdge& edges)
-{
-  edges.RemoveAll();
-  for (VGTEdge* edge : OddEdgesOf(faces))
-    edges.Append(edge);
-}
-
-// The faces that the edge bounds in the body, asked inside the try context
-// (a modeler error leaves the list empty); the list is emptied first.
-// Replaced when RZQMoEdge::GetFaces lands.
-void FacesOfEdge(VGTEdge* edge, VGTBody* body, VGTListPtrVGTFace& faces)
-{
-  faces.RemoveAll();
-  if (!edge || !body || !edge->IsATypeOf(VGTEdgeType) || !body->Contains(edge))
-    return;
-  if (!YDNTkCompatCtx::Run([&] { body->GetEdgeFaces(edge, faces); }))
-    faces.RemoveAll();
-}
-
 // Appends to `out` the faces of `from` that are not in `skip`, each once
 // (also against what `out` held before), in order.
 void AppendNewFaces(const VGTListPtrVGTFace& from, std::unordered_set<const VGTFace*>& seen,
@@ -144,18 +83,23 @@ bool RZQMoFace::GetAllNeighbors(VGTListPtrVGTCell& cells, VGTBody* body, VGTList
     return true;
   }
   // The edge set ends as the boundary of the cells: an edge met a second
-  // time leaves it. The order is that of first entry, which keeps the
+  // time leaves it. Its order is that of first entry, which keeps the
   // answer the same from run to run (pointer order would not).
-  const std::vector<VGTEdge*> boundary = OddEdgesOf(cells);
+  VGTListPtrVGTFace inputList;
   std::unordered_set<const VGTFace*> inputFaces;
   for (VGTCell* cell : cells)
     if (cell && cell->IsATypeOf(VGTFaceType))
+    {
+      inputList.Append(static_cast<VGTFace*>(cell));
       inputFaces.insert(static_cast<VGTFace*>(cell));
+    }
+  VGTListPtrVGTEdge boundary;
+  RZQMoFace::GetBoundaryEdges(inputList, boundary);
   std::unordered_set<const VGTFace*> seen;
   VGTListPtrVGTFace faces;
   for (VGTEdge* edge : boundary)
   {
-    FacesOfEdge(edge, body, faces);
+    RZQMoEdge::GetFaces(edge, body, faces);
     for (VGTFace* face : faces)
       if (face && !inputFaces.count(face) && seen.insert(face).second)
         neighbors.Append(face);
@@ -168,7 +112,7 @@ void RZQMoFace::GetAllNeighbors(VGTBody* body, VGTListPtrVGTFace& faces, VGTList
   if (!body || faces.Size() == 0)
     return;
   VGTListPtrVGTEdge boundary;
-  BoundaryEdgesOf(faces, boundary);
+  RZQMoFace::GetBoundaryEdges(faces, boundary);
   const std::unordered_set<const VGTFace*> own(faces.begin(), faces.end());
   VGTListPtrVGTFace edgeFaces;
   for (VGTEdge* edge : boundary)
@@ -193,7 +137,7 @@ int RZQMoFace::GetSmoothNeighbors(VGTSoftwareConfiguration* config, VGTBody* bod
   if (!body || faces.Size() == 0)
     return 0;
   VGTListPtrVGTEdge boundary;
-  BoundaryEdgesOf(faces, boundary);
+  RZQMoFace::GetBoundaryEdges(faces, boundary);
   const std::unordered_set<const VGTFace*> own(faces.begin(), faces.end());
   std::unordered_set<const VGTFace*> excluded;
   VGTListPtrVGTFace edgeFaces;
@@ -299,7 +243,7 @@ void RZQMoFace::GetNeighborsForEachShell(VGTBody* body, VGTSysSimpleHashTable& s
     for (int j = 0; j < set->Size(); ++j)
       faces.Append(static_cast<VGTFace*>(set->Get(j)));
     VGTListPtrVGTEdge boundary;
-    BoundaryEdgesOf(faces, boundary);
+    RZQMoFace::GetBoundaryEdges(faces, boundary);
     const std::unordered_set<const VGTFace*> own(faces.begin(), faces.end());
     std::unordered_set<const VGTFace*> seen;
     VGTListPtrVGTFace around, edgeFaces;

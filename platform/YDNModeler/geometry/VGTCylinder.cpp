@@ -18,3 +18,12 @@ double VGTCylinder::GetRadius() const
 {
   return Handle(Geom_CylindricalSurface)::DownCast(SurfaceImpl().surface)->Radius();
 }
+
+void VGTCylinder::GetDefinition(VGTMathAxis& axis, double& radius, double angles[2], double heights[2]) const
+{
+  axis = GetAxis();
+  radius = GetRadius();
+  VGTSurLimits limits;
+  GetLimits(limits);
+  limits.GetExtremities(angles[0], heights[0], angles[1], heights[1]);
+}

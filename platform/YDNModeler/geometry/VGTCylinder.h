@@ -16,6 +16,13 @@ class VGTCylinder : public VGTElementarySurface
 
   double GetRadius() const;
 
+  // Face shape tests: the cylinder as the modeler reports it, its axis
+  // system (GetAxis), its radius, then two pairs of values: the angular
+  // range of its current limits (low u, high u) and their axial range
+  // (low v, high v), which reach the factory's infinity for an unbounded
+  // cylinder.
+  void GetDefinition(VGTMathAxis& axis, double& radius, double angles[2], double heights[2]) const;
+
   explicit VGTCylinder(VGTSurfaceImpl* impl) : VGTElementarySurface(impl) {}
 
 protected:

@@ -8,6 +8,7 @@
 
 #include "VGTOCCTBridge.h"
 #include "VGTTopologyImpl.hxx"
+#include "VGTYDNGeometryOperators.hxx"
 #include "VGTYDNHistoryWriter.hxx"
 #include "VGTShapeEntryCheck.hxx"
 #include "VGTNumberCheck.hxx"
@@ -99,10 +100,7 @@ void VGTHQWNewTopAssemble::DoRun()
 VGTHQWNewTopAssemble* VGTHQWCreateNewTopAssemble(VGTGeoFactory* factory, VGTTopData* context,
                                                  const VGTListPtrVGTBody& bodies)
 {
-  if (!factory || factory->IsNull() || bodies.Size() == 0)
+  if (!VGTAreLiveBodies(factory, bodies))
     return nullptr;
-  for (VGTBody* body : bodies)
-    if (!body || body->IsNull())
-      return nullptr;
   return new VGTHQWNewTopAssemble(factory, context, bodies);
 }

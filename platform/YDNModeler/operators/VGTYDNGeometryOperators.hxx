@@ -31,6 +31,20 @@ inline bool VGTAreAliveIn(const VGTGeoFactory* factory, std::initializer_list<co
   return true;
 }
 
+// The factory is open, the list not empty, and none of its bodies null or
+// removed: what the creation functions of the operators on lists of bodies
+// ask of their inputs.
+template <class Bodies>
+inline bool VGTAreLiveBodies(const VGTGeoFactory* factory, const Bodies& bodies)
+{
+  if (!factory || factory->IsNull() || bodies.Size() == 0)
+    return false;
+  for (const auto* body : bodies)
+    if (!body || body->IsNull())
+      return false;
+  return true;
+}
+
 // The context an operator made from a configuration runs under: the
 // configuration without journal. The operator copies it, so a temporary
 // serves: VGTYDNOperator(name, factory, VGTContextOf(VGTTopData(config)), {}).

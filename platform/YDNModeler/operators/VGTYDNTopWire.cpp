@@ -5,6 +5,7 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <TopExp.hxx>
@@ -56,6 +57,8 @@ void VGTYDNTopWire::DoRun()
     for (const TopoDS_Shape& shape : {TopoDS_Shape(held), TopoDS_Shape(start), TopoDS_Shape(end)})
       origins.emplace_back(shape, piece.curve);
   }
+  if (m_closed && !BRep_Tool::IsClosed(wire.Wire()))
+    Fail("the wire does not close");
   VGTBody* body = VGTTopologyInternals::OwnBody(GetFactory(), wire.Wire());
   if (!body)
     Fail("the wire could not be read into the factory");

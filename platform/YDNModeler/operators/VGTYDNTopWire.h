@@ -16,6 +16,12 @@
 // curve or the two curves whose ends it joins) as first object.
 class VGTYDNTopWire : public VGTYDNOperator
 {
+public:
+  // Asks for a closed wire: the run fails unless the last edge ends where
+  // the first one starts.
+  void RequireClosed() { m_closed = true; }
+  bool IsClosedRequired() const { return m_closed; }
+
 private:
   friend VGTYDNTopWire* VGTYDNCreateTopWire(VGTGeoFactory*, VGTTopData*, int, VGTCurve* const*, const VGTCrvLimits*,
                                             const short*);
@@ -30,6 +36,7 @@ private:
   void DoRun() override;
 
   std::vector<Piece> m_pieces;
+  bool m_closed = false;
 };
 
 // The wire operator on `count` curves, with one limits and one orientation

@@ -139,42 +139,21 @@ std::string CheckCarriers(const TopoDS_Shape& shape)
   return std::string();
 }
 
-std::string StatusText(BRepCheck_Status status)
-{
-  std::ostringstream text;
-  BRepCheck::Print(status, text);
-  std::string name = text.str();
-  while (!name.empty() && (name.back() == '\n' || name.back() == ' '))
-    name.pop_back();
-  return name;
-}
-
 // The first faulty status of the analysis, from the vertices up: on which
 // sub-shape, and in which context when it is one.
 std::string FirstFault(const TopoDS_Shape& shape, const BRepCheck_Analyzer& analyzer)
 {
   const std::string check = "OCCT's shape check (BRepCheck_Analyzer) fails on ";
-  for (int type = TopAbs_VERTEX; type >= TopAbs_COMPOUND; --type)
-  {
-    TopTools_IndexedMapOfShape subs;
-    TopExp::MapShapes(shape, TopAbs_ShapeEnum(type), subs);
-    for (int i = 1; i <= subs.Extent(); ++i)
-    {
-      const Handle(BRepCheck_Result)& result = analyzer.Result(subs(i));
-      if (result.IsNull())
-        continue;
-      const std::string where = std::string(TypeName(TopAbs_ShapeEnum(type))) + " " + std::to_string(i) + " of " +
-                                std::to_string(subs.Extent());
-      for (const BRepCheck_Status status : result->Status())
-        if (status != BRepCheck_NoError)
-          return check + where + ": " + StatusText(status);
-      for (result->InitContextIterator(); result->MoreShapeInContext(); result->NextShapeInContext())
-        for (const BRepCheck_Status status : result->StatusOnShape())
-          if (status != BRepCheck_NoError)
-            return check + where + " in " + Name(shape, result->ContextualShape()) + ": " + StatusText(status);
-    }
-  }
-  return check + "the shape";
+  std::string fault;
+  VGTShapeEntry::ForEachFault(shape, analyzer,
+                              [&](const TopoDS_Shape& sub, int index, int count, const TopoDS_Shape* context,
+                                  BRepCheck_Status status) {
+                                fault = check + TypeName(sub.ShapeType()) + " " + std::to_string(index) + " of " +
+                                        std::to_string(count) + (context ? " in " + Name(shape, *context) : "") +
+                                        ": " + VGTShapeEntry::StatusText(status);
+                                return false;
+                              });
+  return fault.empty() ? check + "the shape" : fault;
 }
 
 std::string CheckWithOCCT(const TopoDS_Shape& shape)
@@ -185,7 +164,7 @@ std::string CheckWithOCCT(const TopoDS_Shape& shape)
   return FirstFault(shape, analyzer);
 }
 
-// A point beyond each solid's box, on the diagonal, must lie outside it.
+// A point far outside each solid must lie outside it.
 std::string CheckSolidOrientation(const TopoDS_Shape& shape)
 {
   TopTools_IndexedMapOfShape solids;
@@ -193,22 +172,10 @@ std::string CheckSolidOrientation(const TopoDS_Shape& shape)
   // The map keeps the first occurrence of each solid with its orientation
   // composed from the shape down.
   for (int i = 1; i <= solids.Extent(); ++i)
-  {
-    const TopoDS_Shape& solid = solids(i);
-    Bnd_Box box;
-    BRepBndLib::Add(solid, box);
-    if (box.IsVoid())
-      continue;
-    double xmin, ymin, zmin, xmax, ymax, zmax;
-    box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
-    const double reach = gp_Pnt(xmin, ymin, zmin).Distance(gp_Pnt(xmax, ymax, zmax)) + 1.0;
-    BRepClass3d_SolidClassifier classifier(solid, gp_Pnt(xmax + reach, ymax + reach, zmax + reach),
-                                           Precision::Confusion());
-    if (classifier.State() != TopAbs_OUT)
+    if (!VGTShapeEntry::IsOutsideOut(solids(i)))
       return "the orientation test of solids fails on solid " + std::to_string(i) + " of " +
              std::to_string(solids.Extent()) + ": a point far outside it does not classify as outside " +
              "(the solid is inside out or not closed)";
-  }
   return std::string();
 }
 }  // namespace
@@ -266,6 +233,58 @@ std::string VGTShapeEntry::Check(const TopoDS_Shape& shape, double infinity)
              failure.GetMessageString() + ")";
   }
   return reason;
+}
+
+std::string VGTShapeEntry::StatusText(BRepCheck_Status status)
+{
+  std::ostringstream text;
+  BRepCheck::Print(status, text);
+  std::string name = text.str();
+  while (!name.empty() && (name.back() == '\n' || name.back() == ' '))
+    name.pop_back();
+  return name;
+}
+
+void VGTShapeEntry::ForEachFault(const TopoDS_Shape& shape, const BRepCheck_Analyzer& analyzer,
+                                 const std::function<bool(const TopoDS_Shape&, int, int, const TopoDS_Shape*,
+                                                          BRepCheck_Status)>& fault)
+{
+  for (int type = TopAbs_VERTEX; type >= TopAbs_COMPOUND; --type)
+  {
+    TopTools_IndexedMapOfShape subs;
+    TopExp::MapShapes(shape, TopAbs_ShapeEnum(type), subs);
+    for (int i = 1; i <= subs.Extent(); ++i)
+    {
+      const Handle(BRepCheck_Result)& result = analyzer.Result(subs(i));
+      if (result.IsNull())
+        continue;
+      for (const BRepCheck_Status status : result->Status())
+        if (status != BRepCheck_NoError && !fault(subs(i), i, subs.Extent(), nullptr, status))
+          return;
+      for (result->InitContextIterator(); result->MoreShapeInContext(); result->NextShapeInContext())
+      {
+        const TopoDS_Shape context = result->ContextualShape();
+        for (const BRepCheck_Status status : result->StatusOnShape())
+          if (status != BRepCheck_NoError && !fault(subs(i), i, subs.Extent(), &context, status))
+            return;
+      }
+    }
+  }
+}
+
+bool VGTShapeEntry::IsOutsideOut(const TopoDS_Shape& solid)
+{
+  // A point beyond the solid's box, on the diagonal.
+  Bnd_Box box;
+  BRepBndLib::Add(solid, box);
+  if (box.IsVoid())
+    return true;
+  double xmin, ymin, zmin, xmax, ymax, zmax;
+  box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+  const double reach = gp_Pnt(xmin, ymin, zmin).Distance(gp_Pnt(xmax, ymax, zmax)) + 1.0;
+  BRepClass3d_SolidClassifier classifier(solid, gp_Pnt(xmax + reach, ymax + reach, zmax + reach),
+                                         Precision::Confusion());
+  return classifier.State() == TopAbs_OUT;
 }
 
 VGTBody* VGTTopologyInternals::OwnBody(VGTGeoFactory* factory, const TopoDS_Shape& shape)

@@ -6,8 +6,11 @@
 // entry. Bodies that the modeler's own operators make are not checked again:
 // they come in through VGTTopologyInternals::OwnBody.
 
+#include <functional>
 #include <string>
 
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Status.hxx>
 #include <TopoDS_Shape.hxx>
 
 class VGTBody;
@@ -34,6 +37,21 @@ std::string Check(const TopoDS_Shape& shape, double infinity);
 // It reads the stored orientations without composing them, so that no
 // value out of range is ever used.
 std::string CheckOrientations(const TopoDS_Shape& shape);
+
+// What the checks above and the body checker share.
+// OCCT's name of the status ("Free Edge", ...).
+std::string StatusText(BRepCheck_Status status);
+// Hands every faulty status of OCCT's analysis of the shape to `fault`, from
+// the vertices up: the sub-shape, its place in OCCT's map of the shape's
+// sub-shapes of its kind and their count, the shape it is checked in (null
+// for a status of the sub-shape itself), and the status. The walk stops when
+// `fault` answers false.
+void ForEachFault(const TopoDS_Shape& shape, const BRepCheck_Analyzer& analyzer,
+                  const std::function<bool(const TopoDS_Shape& sub, int index, int count, const TopoDS_Shape* context,
+                                           BRepCheck_Status status)>& fault);
+// Whether a point far outside the solid (beyond its box, on the diagonal)
+// classifies as outside it: false for a solid inside out or not closed.
+bool IsOutsideOut(const TopoDS_Shape& solid);
 }  // namespace VGTShapeEntry
 
 namespace VGTTopologyInternals
