@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
@@ -24,6 +26,8 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Pnt.hxx>
 
 #include "RZQMoBody.h"
@@ -65,6 +69,13 @@ TopoDS_Shape TwoSquares()
   sewing.Add(Quad({10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}));
   sewing.Perform();
   return sewing.SewedShape();
+}
+
+// A disc of radius 5 in z = 0, bounded by one circular edge.
+TopoDS_Shape Disc()
+{
+  const gp_Circ circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 5.0);
+  return BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire()).Face();
 }
 
 // The 10 x 20 x 30 box with every edge rounded at radius 2.
@@ -446,7 +457,8 @@ TEST_P(SheetBoundary, WalksEveryLaminarEdgeOnceEndToEndFromTheGivenOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetBoundary,
-                         ::testing::Values(BoundaryCase{"OneSquare", Square, 4, 40.0},
+                         ::testing::Values(BoundaryCase{"Disc", Disc, 1, 10.0 * std::acos(-1.0)},
+                                           BoundaryCase{"OneSquare", Square, 4, 40.0},
                                            BoundaryCase{"TwoSquares", TwoSquares, 6, 60.0},
                                            BoundaryCase{"BoxWithoutTop", RZQTestOpenBox, 4, 40.0}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -154,7 +154,9 @@ TEST_F(RZQMoCellQueriesTest, TheSeamOfACylinderIsHiddenWhileTheSwitchIsOn)
     int seams;
   } cases[] = {
     {"switch off", off, 0},
-    {"switch on", on, 1},
+    // Brought in with the switch on, the side face comes in two halves:
+    // the old seam and the new dividing line lie between them.
+    {"switch on", on, 2},
   };
   for (const auto& c : cases)
   {
@@ -164,7 +166,7 @@ TEST_F(RZQMoCellQueriesTest, TheSeamOfACylinderIsHiddenWhileTheSwitchIsOn)
     {
       const bool seam = RZQMoCell::IsSeam(c.body, edge);
       seams += seam ? 1 : 0;
-      // Only the edge that closes the side face, between the circles.
+      // Only edges along the side face, between the circles.
       if (seam)
       {
         EXPECT_FALSE(IsClosed(edge));

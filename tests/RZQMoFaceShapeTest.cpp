@@ -382,9 +382,10 @@ TEST(RZQMoFaceIsHole, HoleWallAgainstBossSide)
     double radius = 0.0;
     EXPECT_TRUE(RZQMoFace::IsCylindrical(wall, nullptr, &radius)) << c.name;
     EXPECT_NEAR(radius, 2.0, 1e-9) << c.name;
-    EXPECT_EQ(RZQMoFace::IsHole(wall, c.withBody ? c.solid->body : nullptr, c.withConfig ? static_cast<VGTSoftwareConfiguration*>(c.solid->config) : nullptr),
-              c.hole)
-      << c.name;
+    VGTSoftwareConfiguration* config = nullptr;
+    if (c.withConfig)
+      config = c.solid->config;
+    EXPECT_EQ(RZQMoFace::IsHole(wall, c.withBody ? c.solid->body : nullptr, config), c.hole) << c.name;
   }
   EXPECT_FALSE(RZQMoFace::IsHole(hole.FaceAt({0, 0, 5}), hole.body));
   EXPECT_FALSE(RZQMoFace::IsHole(nullptr, hole.body));

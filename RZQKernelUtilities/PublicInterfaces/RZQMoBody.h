@@ -5,6 +5,7 @@
 #include "VGTDynBooleanType.h"
 #include "VGTListPtrVGTBody.h"
 #include "VGTListPtrVGTCell.h"
+#include "VGTListPtrVGTDomain.h"
 #include "VGTListPtrVGTIYDNObject.h"
 #include "VGTIYDNUnknown.h"
 #include "VGTListPtrVGTEdge.h"
@@ -16,6 +17,7 @@
 
 class RZQMoBooleanTracker;
 class VGTBody;
+class VGTDomain;
 class VGTEdge;
 class VGTFace;
 class VGTGeoFactory;
@@ -233,6 +235,19 @@ public:
   // empty handle for an empty list, a null context or a null first body.
   static VGTBody_var BooleanMerge(VGTListPtrVGTBody& bodies, VGTTopData* context, VGTListPtrVGTBody& merged);
 
+  // ---- split faces of an imprint
+
+  // One face of each pair of pieces that a split made from one surface.
+  // For every pair (i, j), i < j, of entries of `faces` that are faces on
+  // the same surface object, both are noted as paired, and each edge they
+  // share (in face i's order) is appended to `edges`; for each shared
+  // edge, when neither face is in `selected` yet, face i is appended when
+  // the edge's side in it is 1, else face j. Then every face of the list
+  // that was in no pair is appended, in list order. `selected` and `edges`
+  // are appended to, not emptied; `faces` is left as it was; null entries
+  // and cells that are not faces are passed over.
+  static void SelectSplitFacesBySide(VGTListPtrVGTFace& faces, VGTListPtrVGTFace& selected, VGTListPtrVGTEdge& edges);
+
   // ---- Discs and intersections (the forms that face slicing runs)
   //
   // A flat disc in the plane: a new sheet body in the factory, bounded by
@@ -325,7 +340,66 @@ public:
   // volumes is closed, a sheet when it is open (a lump without shell and a
   // vertex domain are not counted). All 0 for a null or invalid body.
   static void QueryBody(VGTBody* body, int& wires, int& sheets, int& solids);
-};
 
+  // ---- Bodies from domains and cells
+  //
+  // The domains and cells a body made here holds are the inputs' own, not
+  // copies (but for InvertBodyDomains); the body is new in the first
+  // input's factory, completed, and the caller's. Every refusal and failure
+  // leaves the factory as it was.
+  //
+  // A new body named "Unknown" in the domain's factory holding the domain.
+  // Null for a null or invalid domain (IsValidObject), and when the modeler
+  // fails (its error is dropped).
+  static VGTBody* MakeBody(VGTDomain* domain);
+  // A new body holding the valid domains of the list, in order: null and
+  // invalid domains are passed over, and so is a domain the modeler refuses
+  // (one of another factory). Null for an empty list or a first domain that
+  // is null or invalid. A modeler error while the body is completed reaches
+  // the caller.
+  static VGTBody* MakeBody(VGTListPtrVGTDomain& domains);
+  // The lumps of the bodies (and their shells with `shells`, their wires
+  // with `wires`) gathered into one new body of the first one's kind. One
+  // body: a handle on that very body. An empty handle for an empty list, a
+  // first body that is null, invalid or in no factory, a null body or null
+  // domain anywhere in the list, and when nothing was gathered. A domain the
+  // modeler refuses is passed over.
+  static VGTBody_var AddLumps(VGTListPtrVGTBody& bodies, unsigned char shells, unsigned char wires);
+  // The cells made into new domains of the body by the modeler's
+  // create-domains operator under the context (VGTHQWTopCreateDomains: faces
+  // that hang together one shell, edges one wire, with the modeler's
+  // orientations). 1 when the operator ran, 0 for a null body or context,
+  // an empty list, an operator not made and a run that failed (the body is
+  // then as it was).
+  static unsigned char AddToDomain(VGTBody* body, VGTListPtrVGTCell& cells, VGTTopData* context);
+  // A new shell added to the body holding the faces of the shell domain
+  // with their orientations in it: the very faces, shared. False, with the
+  // body as it was, for a null body or domain, an invalid body, a domain
+  // that is no shell, and when the modeler refuses the new shell.
+  static bool CopyShell(VGTBody* body, VGTDomain* domain);
+  // The solid bounded by the body's closed skin (the modeler's close
+  // operator under the context): a new body whose volume is bounded by the
+  // body's very shells and faces. The deciding shell is the first one met
+  // in the body's domains (a lump's through its volumes); when it is open,
+  // or there is none, the operator runs only with `force` (and fails on an
+  // open shell). Null for a null body or context, an invalid body, an open
+  // or missing shell without `force`, and a failed operator (its error is
+  // dropped).
+  static VGTBody* CloseShell(VGTBody* body, VGTTopData* context, bool force);
+  // A copy of the body (the modeler's copy operator with option 1: new
+  // cells and geometry) with every domain turned over (VGTDomain::Invert):
+  // the copy's faces look inward. The body stays as it was. An empty handle
+  // for a null body or context, an invalid body or one in no factory. A
+  // modeler error reaches the caller, the copy removed first.
+  static VGTBody_var InvertBodyDomains(VGTTopData* context, VGTBody* body);
+  // The same under a context of the configuration without journal.
+  static VGTBody_var InvertBodyDomains(VGTSoftwareConfiguration* config, VGTBody* body);
+  // The skin of a solid: a new body holding, as shells of its own, the
+  // shells that bound the solid's volumes (CopyShell) and its other shell
+  // and wire domains, without a volume. Null for a null or invalid body, a
+  // body of a dimension other than 3, and when nothing was copied. The
+  // context is not used.
+  static VGTBody* RemoveVolume(VGTTopData* context, VGTBody* body);
+};
 
 #endif

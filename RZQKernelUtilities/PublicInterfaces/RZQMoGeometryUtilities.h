@@ -2,6 +2,8 @@
 #define RZQMoGeometryUtilities_H
 
 #include "VGTListPtrVGTBody.h"
+#include "VGTListPtrVGTCell.h"
+#include "VGTListPtrVGTFace.h"
 #include "VGTMathLine.h"
 #include "VGTMathOBB.h"
 #include "VGTMathPoint.h"
@@ -9,6 +11,12 @@
 #include "VGTMathVector.h"
 #include "VGTMathVectorf.h"
 #include "VGTUnicodeString.h"
+
+class VGTBody;
+class VGTCell;
+class VGTEdge;
+class VGTFace;
+class VGTSoftwareConfiguration;
 
 // Shared modelling functions of the library.
 class RZQMoGeometryUtilities
@@ -133,6 +141,82 @@ public:
   // (n < 1 or null points) gives that frame and a box of no extent at the
   // origin. Null axes give the default box and nothing is written.
   static VGTMathOBB ComputeOptimalOBB(VGTMathVector* axes, const VGTMathPoint* points, int n);
+
+  // ---- Cell filters, equivalent faces and relation points
+  //
+  // `out` is emptied, then receives the non-null cells of the list that
+  // belong to the body, in order; nothing without a body.
+  static void Filter(VGTListPtrVGTCell& cells, VGTBody* body, VGTListPtrVGTCell& out);
+  // Removes in place every non-null cell that fails the modeler's type test
+  // with the code (the codes of VGTGeometricType.h: a face passes 0x8012005
+  // and the cell code); null cells and passing cells keep their order.
+  static void FilterCells(VGTListPtrVGTCell& cells, int type);
+  // The first edge of the body, in the body's order, inside which the
+  // point lies (RZQMoEdge::EdgePointInside answers -1; a point at a vertex
+  // is inside no edge); null when none holds it or without a body.
+  static VGTEdge* FindEdge(VGTSoftwareConfiguration* config, VGTBody* body, const VGTMathPoint& point);
+  // The first face of the body, in the body's order, inside which the point
+  // lies (RZQMoFace::FacePointInside on the surface's whole extent answers
+  // -1; a point on an edge is inside no face); null when none holds it.
+  static VGTFace* FindFace(VGTSoftwareConfiguration* config, VGTBody* body, const VGTMathPoint& point);
+  // The first body of the list that holds the cell; null for a null cell.
+  static VGTBody* GetBody(VGTCell* cell, VGTListPtrVGTBody& bodies);
+
+  // The face of the body that stands for the face: the face itself when the
+  // body holds it; else, of the candidates (filled with the body's faces
+  // when empty, so that the caller may keep them for the next call), the
+  // one face on the very same surface object, or of several such the one
+  // whose centre estimate lies nearest to the face's. With none on that
+  // surface: null, or with `nearest` the candidate whose centre estimate
+  // lies nearest (the first of equally near ones). Null without a face or
+  // a body.
+  static VGTFace* GetEquivalentFaceInBody(VGTFace* face, VGTBody* body, VGTListPtrVGTFace& candidates,
+                                          bool nearest);
+  // `out` is emptied, then gets one entry per face of the list: its
+  // equivalent in the body, nearest flag set (null for a null face or
+  // without a body).
+  static void GetEquivalentFacesInBody(VGTBody* body, VGTListPtrVGTFace& faces, VGTListPtrVGTFace& out);
+
+  // A central point of the cell: its centre estimate (VGTCell); for a face
+  // whose centre estimate lies off it, the centre estimate of the nearest
+  // edge of the face's section through that point (RZQMoFace::Slice, the
+  // plane holding the surface normal at a point of the face). The origin
+  // for a null cell.
+  static VGTMathPoint EstimateCenter(VGTSoftwareConfiguration* config, VGTCell* cell);
+  // The cell of the list nearest to the point, judged on a few samples of
+  // each: its centre estimate, for an edge the points at 0.125 and 0.925 of
+  // its range, for a face the surface points 5 % inside the high and the
+  // low corners of its parameter box. A list of one cell gives it without
+  // measuring; an empty list, or one of null cells, gives null.
+  static VGTCell* EstimateNearestCell(VGTListPtrVGTCell& cells, const VGTMathPoint& point);
+
+  // Relation points of two sets of cells: points on a face of each set (the
+  // pair whose centre estimates lie nearest), a reference position and a
+  // direction, as the application relates the two sets by. `kind` shapes
+  // the estimate: -1 first tries a pair of co-axial cylinders; -2 halves
+  // the step into the faces; the points move off the common edge at 0.5 of
+  // it (0.6 for kinds of 1 and more, 0.4 for the other negative kinds but
+  // -2) and sideways (0.75 of the step for kinds of 1 and more, -0.75 for
+  // the other negative kinds but -2).
+  //   - Faces with a common edge: position the edge's point there, direction
+  //     its tangent; each point lies a third of the way (at most 9000 x the
+  //     model resolution) from it towards the nearest crossing of the
+  //     plane square to the edge with the face's other edges, or as far
+  //     the other way when that leaves the face.
+  //   - Faces apart: direction the unit normal of the plane through the
+  //     first face's point that holds its surface normal and the second
+  //     face's point; each point moves into its face from the extremity of
+  //     the plane's crossings with that face's edges nearest to the other
+  //     face; position where the two lines of crossings come nearest (half
+  //     the gap beyond the first face when they are parallel).
+  //   - Otherwise, and when nothing is found: the centre estimates of the
+  //     first cell of each set (EstimateCenter).
+  // `points` is emptied first, `position` set to the origin and `direction`
+  // to (0, 0, 1); nothing more when both sets are empty. Temporary planes
+  // and sections go from their factory before the function returns.
+  static void EstimateRelationPoints(int kind, VGTListPtrVGTCell& cellsA, VGTListPtrVGTCell& cellsB,
+                                     VGTListValVGTMathPoint& points, VGTMathPoint& position,
+                                     VGTMathVector& direction);
 };
 
 #endif

@@ -285,3 +285,10 @@ TopoDS_Shape RZQTestPolygonSheet(const std::vector<gp_Pnt>& points, const std::v
   }
   return shell;
 }
+
+// ---- Imprints
+
+TopoDS_Shape RZQTestAxialSheet()
+{
+  return BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0)), -20, 20, -20, 20).Shape();
+}

@@ -87,4 +87,9 @@ TopoDS_Shape RZQTestFullyRoundedBox();
 // so a body of many thousands of faces comes in quickly.
 TopoDS_Shape RZQTestTubeOfBands(int count);
 
+// ---- Imprints
+// A square sheet of side 40 in the plane y = 0 centred on the origin: it
+// holds the axis of RZQTestCylinder and the seam of its lateral face.
+TopoDS_Shape RZQTestAxialSheet();
+
 #endif

@@ -11,7 +11,6 @@
 #include "RZQMoEdge.h"
 #include "RZQMoFace.h"
 #include "RZQMoOperatorProtocol.h"
-#include "RZQMoOrderedEdgesStandIn.h"
 #include "RZQUtDebugVariableBool.h"
 #include "VGTBody.h"
 #include "VGTBoundedCellsIterator.h"
@@ -92,91 +91,6 @@ bool RunsEndToEnd(const VGTListPtrVGTEdge& edges, const VGTRawCollint& orientati
     previousEnd = end;
   }
   return true;
-}
-
-// ---- Stand-ins for the edge queries of loops and chains
-// replaced when RZQMoEdge::GetStartEndVertexInLoop and
-// RZQMoEdge::GetSheetNextBoundaryEdge land.
-
-// The edge's orientation as the face's loop runs it, seen from the shell
-// (reversed with the flag), and its start and end vertices so run.
-HRESULT StartEndVertexInLoop(VGTEdge* edge, VGTFace* face, VGTBody*, VGTShell* shell, bool reverse,
-                             VGTVertex*& start, VGTVertex*& end, short* orientation)
-{
-  start = end = nullptr;
-  if (!edge || !face || !shell)
-    return E_FAIL;
-  const short side = edge->GetSide(face);
-  const short inShell = shell->GetOrientation(face);
-  if (side == 0 || inShell == 0)
-    return E_FAIL;
-  const int run = side * inShell * (reverse ? -1 : 1);
-  RunEnds(edge, run, start, end);
-  if (orientation)
-    *orientation = static_cast<short>(run);
-  return start && end ? S_OK : E_FAIL;
-}
-
-// The next laminar edge after `edge` (in `face`) along the sheet's
-// boundary: round the end vertex of the edge, from face to face, each
-// face's loop giving the edge that follows at that vertex.
-HRESULT SheetNextBoundaryEdge(VGTEdge* edge, VGTFace* face, VGTBody* body, VGTShell* shell, bool reverse,
-                              VGTEdge*& next, VGTFace*& nextFace, VGTVertex*& start, VGTVertex*& end,
-                              short* orientation)
-{
-  next = nullptr;
-  nextFace = nullptr;
-  VGTVertex *from = nullptr, *at = nullptr;
-  if (StartEndVertexInLoop(edge, face, body, shell, reverse, from, at, nullptr) != S_OK)
-    return E_FAIL;
-  VGTEdge* current = edge;
-  VGTFace* currentFace = face;
-  VGTListPtrVGTCell all;
-  body->GetAllCells(all, 1);
-  for (int step = 0; step <= all.Size(); ++step)
-  {
-    // The edge of the face's loops, other than the current one, that the
-    // loop runs from the vertex.
-    VGTEdge* following = nullptr;
-    for (int l = 1; l <= currentFace->GetNbDomains() && !following; ++l)
-    {
-      VGTDomain* loop = currentFace->GetDomain(l);
-      for (int i = 1; loop && i <= loop->GetNbCells() && !following; ++i)
-      {
-        auto* candidate = static_cast<VGTEdge*>(loop->GetCell(i));
-        if (candidate == current)
-          continue;
-        VGTVertex *s = nullptr, *e = nullptr;
-        if (StartEndVertexInLoop(candidate, currentFace, body, shell, reverse, s, e, nullptr) == S_OK && s == at)
-          following = candidate;
-      }
-    }
-    if (!following)
-      return E_FAIL;
-    if (RZQMoEdge::IsLaminar(following, body))
-    {
-      short run = 0;
-      if (StartEndVertexInLoop(following, currentFace, body, shell, reverse, start, end, &run) != S_OK)
-        return E_FAIL;
-      next = following;
-      nextFace = currentFace;
-      if (orientation)
-        *orientation = run;
-      return S_OK;
-    }
-    // Across the inner edge to its other face.
-    VGTListPtrVGTFace faces;
-    body->GetEdgeFaces(following, faces);
-    VGTFace* other = nullptr;
-    for (VGTFace* f : faces)
-      if (f != currentFace)
-        other = f;
-    if (!other)
-      return E_FAIL;
-    current = following;
-    currentFace = other;
-  }
-  return E_FAIL;
 }
 
 }  // namespace
@@ -320,7 +234,8 @@ HRESULT RZQMoBody::GetSheetBoundaryEdges(VGTBody* body, VGTEdge* edge, VGTFace* 
 
   VGTVertex *start = nullptr, *end = nullptr;
   short orientation = 0;
-  if (StartEndVertexInLoop(edge, face, body, shell, direction, start, end, &orientation) != S_OK || !start || !end)
+  if (RZQMoEdge::GetStartEndVertexInLoop(edge, face, body, shell, direction, start, end, orientation) != S_OK ||
+      !start || !end)
     return E_FAIL;
   VGTListPtrVGTEdge walkEdges;
   VGTListPtrVGTVertex walkVertices;
@@ -345,9 +260,14 @@ HRESULT RZQMoBody::GetSheetBoundaryEdges(VGTBody* body, VGTEdge* edge, VGTFace* 
     VGTFace* nextFace = nullptr;
     VGTVertex *nextStart = nullptr, *nextEnd = nullptr;
     short nextOrientation = 0;
-    if (SheetNextBoundaryEdge(current, currentFace, body, shell, direction, next, nextFace, nextStart, nextEnd,
-                              &nextOrientation) != S_OK ||
-        !next || !nextFace || !nextStart || !nextEnd)
+    if (RZQMoEdge::GetSheetNextBoundaryEdge(current, currentFace, body, shell, direction, next, nextFace, nextStart,
+                                            nextEnd, nextOrientation) != S_OK)
+      return E_FAIL;
+    // The walk round the end of the only boundary edge (a disc's circle)
+    // comes back to it and names nothing: the boundary is that edge.
+    if (!next && current == edge)
+      break;
+    if (!next || !nextFace || !nextStart || !nextEnd)
       return E_FAIL;
     if (next == edge)
       break;
@@ -411,7 +331,7 @@ unsigned char RZQMoBody::GetWireOrderedEdgesWithOrientation(VGTBody* body, VGTLi
   {
     VGTListPtrVGTEdge chain(edges);
     VGTRawCollint runs;
-    if (RZQMoOrderedEdgesStandIn::OrderedEdges(chain, runs) && RunsEndToEnd(chain, runs))
+    if (RZQMoEdge::GetOrderedEdges(chain, runs, nullptr, nullptr, true) && RunsEndToEnd(chain, runs))
     {
       edges = chain;
       orientations = runs;

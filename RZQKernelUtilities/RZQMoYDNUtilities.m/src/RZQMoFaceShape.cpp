@@ -93,57 +93,6 @@ long StatusOf(VGTError* error)
   return kFail;
 }
 
-// The outer loop of the face walked edge by edge: its edges, the vertex
-// each starts at in the walk and their orientations; 0 or E_FAIL.
-// Replaced when RZQMoFace::GetFaceOuterLoop lands.
-long OuterLoopWalk(VGTFace* face, VGTBody* body, VGTListPtrVGTEdge& edges, VGTListPtrVGTVertex& vertices)
-{
-  short onSurface = 2;
-  if (!face || !face->GetSurface(&onSurface) || (onSurface != 1 && onSurface != -1))
-    return kFail;
-  short inShell = 1;
-  if (VGTShell* shell = body ? RZQMoFace::GetShell(face, body) : nullptr)
-  {
-    inShell = shell->GetOrientation(face);
-    if (inShell != 1 && inShell != -1)
-      return kFail;
-  }
-  VGTLoop* outer = nullptr;
-  for (int i = 1; i <= face->GetNbDomains() && !outer; ++i)
-  {
-    VGTDomain* domain = face->GetDomain(i);
-    if (domain && domain->IsATypeOf(VGTLoopType) && face->GetLoopPosition(static_cast<VGTLoop*>(domain)) == 1)
-      outer = static_cast<VGTLoop*>(domain);
-  }
-  if (!outer)
-    return kFail;
-  const int n = outer->GetNbCells();
-  VGTListPtrVGTEdge walkEdges;
-  VGTListPtrVGTVertex walkVertices;
-  for (int k = 0; k < n; ++k)
-  {
-    const int index = inShell == 1 ? n - k : k + 1;
-    short inLoop = 2;
-    VGTCell* cell = outer->GetCell(index, &inLoop);
-    if (!cell || !cell->IsATypeOf(VGTEdgeType))
-      return kFail;
-    VGTEdge* edge = static_cast<VGTEdge*>(cell);
-    const short side = edge->GetSide(face);
-    if ((inLoop != 1 && inLoop != -1) || (side != 1 && side != -1))
-      return kFail;
-    VGTVertex* start = nullptr;
-    VGTVertex* end = nullptr;
-    edge->GetVertices(start, end);
-    if (!start || !end)
-      return kFail;
-    const bool along = (side == -1) == (inShell == 1);
-    walkEdges.Append(edge);
-    walkVertices.Append(along ? start : end);
-  }
-  edges.Append(walkEdges);
-  vertices.Append(walkVertices);
-  return 0;
-}
 }  // namespace
 
 long RZQMoFace::CheckFlatness(VGTSoftwareConfiguration* config, VGTFace* face, VGTBody* body, double tolerance,
@@ -271,9 +220,12 @@ bool RZQMoFace::IsEffectivelyPlanar(VGTFace* face, VGTBody* body, double toleran
       *plane = own;
     return true;
   }
+  VGTLoop* loop = nullptr;
   VGTListPtrVGTEdge edges;
   VGTListPtrVGTVertex vertices;
-  if (OuterLoopWalk(face, body, edges, vertices) != 0 || edges.Size() < 2 || edges.Size() != vertices.Size())
+  VGTRawCollint orientations;
+  if (GetFaceOuterLoop(face, body, loop, edges, vertices, orientations) != 0 || !loop || edges.Size() < 2 ||
+      edges.Size() != vertices.Size())
     return false;
   std::vector<VGTMathPoint> points;
   for (int i = 1; i <= edges.Size(); ++i)

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "RZQMoBody.h"
+#include "RZQMoEdge.h"
 #include "RZQMoGeometryUtilities.h"
 #include "RZQMoOperatorProtocol.h"
-#include "RZQMoOrderedEdgesStandIn.h"
 #include "RZQUtAssertFailure.h"
 #include "VGTBody.h"
 #include "VGTCurve.h"
@@ -200,9 +200,13 @@ VGTBody_var RZQMoWire::MakeWireFromEdges(VGTListPtrVGTEdge& edges)
 {
   if (edges.Size() == 0 || !edges[1])
     return VGTBody_var();
+  // An edge listed twice makes no chain.
+  for (int i = 1; i <= edges.Size(); ++i)
+    if (edges.Locate(edges[i]) != i)
+      return VGTBody_var();
   VGTListPtrVGTEdge chain(edges);
   VGTRawCollint orientations;
-  if (!RZQMoOrderedEdgesStandIn::OrderedEdges(chain, orientations))
+  if (!RZQMoEdge::GetOrderedEdges(chain, orientations, nullptr, nullptr, true))
     return VGTBody_var();
   std::vector<std::pair<VGTEdge*, short>> pieces;
   for (int i = 1; i <= chain.Size(); ++i)

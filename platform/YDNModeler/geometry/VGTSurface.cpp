@@ -239,3 +239,15 @@ VGTCurve* VGTSurface::CreateIsoCurve(VGTGeoFactory* factory, const VGTSurParam& 
   });
   return VGTGeoFactoryInternals::InternCurve(factory, trimmed);
 }
+
+bool VGTSurface::IsPeriodicInU() const
+{
+  const Handle(Geom_Surface)& surface = SurfaceImpl().surface;
+  return VGTRunOCCT("surface periodicity", [&] { return surface->IsUPeriodic() == Standard_True; });
+}
+
+bool VGTSurface::IsPeriodicInV() const
+{
+  const Handle(Geom_Surface)& surface = SurfaceImpl().surface;
+  return VGTRunOCCT("surface periodicity", [&] { return surface->IsVPeriodic() == Standard_True; });
+}

@@ -89,6 +89,13 @@ class VGTSurface : public VGTGeometry
   // surface and once removed.
   VGTSurface* GetBaseSurface() const;
 
+  // ---- Periodicity
+  // Whether the surface is periodic in its first parameter (u) or in its
+  // second (v): OCCT's IsUPeriodic and IsVPeriodic (a cylinder is periodic
+  // in u, a torus in both, a plane in neither).
+  bool IsPeriodicInU() const;
+  bool IsPeriodicInV() const;
+
   explicit VGTSurface(VGTSurfaceImpl* impl);
 
 protected:

@@ -2,6 +2,7 @@
 #include <Bnd_Box.hxx>
 
 #include "VGTBody.h"
+#include "VGTCell.h"
 #include "VGTMathBox.h"
 #include "VGTOCCTBridge.h"
 #include "VGTShapeBoundingBox.hxx"
@@ -25,4 +26,9 @@ void VGTShapeBoundingBox(const TopoDS_Shape& shape, VGTMathBox& box)
 void VGTBody::GetBoundingBox(VGTMathBox& box) const
 {
   VGTShapeBoundingBox(VGTShapeOf(const_cast<VGTBody*>(this)), box);
+}
+
+void VGTCell::GetBoundingBox(VGTMathBox& box) const
+{
+  VGTShapeBoundingBox(VGTShapeOf(const_cast<VGTCell*>(this)), box);
 }

@@ -125,6 +125,11 @@ Domain* NewBuiltDomain(const VGTBody* body, int locationCode, VGTShapeRole role)
 }
 }  // namespace
 
+TopoDS_Shape VGTTopologyInternals::BuiltDomainShape(const VGTDomainImpl& impl)
+{
+  return BuiltShape(impl);
+}
+
 void VGTTopologyInternals::Rekey(VGTGeometry* object, VGTTopologyImpl& impl, int index, const VGTShapeKey& key)
 {
   auto& shapes = VGTGeoFactoryAccess::Impl(impl.factory)->shapes;

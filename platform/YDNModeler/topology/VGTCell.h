@@ -2,9 +2,11 @@
 #define VGTCell_H
 
 #include "VGTListPtrVGTCell.h"
+#include "VGTMathPoint.h"
 #include "VGTTopology.h"
 
 class VGTDomain;
+class VGTMathBox;
 struct VGTCellImpl;
 
 // {D9AF5FA4-DA9D-4B51-B9E8-52AB5179AE28}
@@ -39,6 +41,18 @@ class VGTCell : public VGTTopology
   // cell itself for its own dimension; none for a higher one. The list is
   // emptied first.
   void GetAllCells(VGTListPtrVGTCell& cells, int dimension) const;
+
+  // ---- Bounding box
+  // The smallest axis-aligned box of the cell's geometry (OCCT's tight box,
+  // as VGTBody::GetBoundingBox) into `box`; the empty box for a removed
+  // cell.
+  void GetBoundingBox(VGTMathBox& box) const;
+
+  // ---- Relation points: the cell's centre estimate
+  // The centre of the cell's smallest axis-aligned box (its exact geometry,
+  // without tolerances: OCCT's tight box). For a curved face or edge it may
+  // lie off the cell. The origin for a removed cell.
+  VGTMathPoint EstimateCenter() const;
 
   explicit VGTCell(VGTCellImpl* impl);
 

@@ -66,6 +66,15 @@ class VGTDomain : public VGTTopology
   // another factory or of the wrong kind, or another orientation.
   void AddCell(VGTCell* cell, short orientation = 1, int position = 0);
 
+  // ---- Bodies from domains: turning a domain over
+  // The modeler's domain inversion: the domain turned over in place, for
+  // every body that holds it. Each of its cells takes the opposite
+  // orientation in it (a shell's faces turn their material to the other
+  // side, a wire's edges run the other way); a lump turns its volumes'
+  // shells over, so that its volumes lie outside their faces. A vertex
+  // domain stays as it is. Raises a VGTGeometryError for a removed domain.
+  void Invert();
+
   explicit VGTDomain(VGTDomainImpl* impl);
 
 protected:

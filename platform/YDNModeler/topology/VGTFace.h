@@ -75,6 +75,11 @@ class VGTFace : public VGTCell
   // is accepted for the modeler's form of the call (0).
   VGTFace* GetNeighbour(const VGTEdge* edge, const VGTBody* body, int option = 0) const;
 
+  // Face shape queries.
+  // The face's area (OCCT's BRepGProp::SurfaceProperties over the face); 0
+  // for a removed face.
+  double GetArea() const;
+
   explicit VGTFace(VGTCellImpl* impl) : VGTCell(impl) {}
 
 protected:

@@ -6,6 +6,7 @@
 #include "VGTGeometricType.h"
 #include "VGTGeometryImpl.hxx"
 #include "VGTListPtrVGTFace.h"
+#include "VGTTopologyImpl.hxx"
 
 bool VGTHQWTopHiddenSeamCellQuery::IsActive(VGTGeoFactory* factory)
 {
@@ -25,6 +26,8 @@ bool VGTHQWTopHiddenSeamCellQuery::IsHiddenSeamCell(VGTBody* body, VGTCell* cell
   if (!body || !cell || !cell->IsATypeOf(VGTEdgeType) || !IsActive(VGTGeometryAccess::Factory(body)) ||
       !body->Contains(cell))
     return false;
+  if (VGTTopologyInternals::CellImpl(cell).hiddenSeam)
+    return true;
   VGTListPtrVGTFace faces;
   body->GetEdgeFaces(static_cast<VGTEdge*>(cell), faces);
   const int count = faces.Size();

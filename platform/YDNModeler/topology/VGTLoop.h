@@ -28,6 +28,11 @@ class VGTLoop : public VGTDomain
   // that is not the loop's, or that it runs both ways (a seam).
   short GetEdgeOrientation(const VGTEdge* edge) const;
 
+  // ---- Connected-face recognition: whether a loop holds an edge
+  // Whether the edge is one of the loop's edges, with either orientation (a
+  // seam included, which GetEdgeOrientation answers 0).
+  bool HoldsEdge(const VGTEdge* edge) const;
+
   explicit VGTLoop(VGTDomainImpl* impl) : VGTDomain(impl) {}
 
 protected:

@@ -74,6 +74,10 @@ struct VGTCellImpl : VGTTopologyImpl
   // it goes with the implementation when the cell is removed.
   bool hasTrackingUuid = false;
   VGTUuid trackingUuid;
+  // An edge that divides a closed face brought into a factory whose
+  // hidden-seam switch is on (VGTMakeBodyFromShape): a hidden seam, and so
+  // are the pieces and images that operators make of it.
+  bool hiddenSeam = false;
 };
 
 struct VGTVertexImpl : VGTCellImpl
@@ -173,6 +177,9 @@ struct VGTBodyImpl : VGTTopologyImpl
   std::vector<int> edgeOfVertex;
   // The first shell of each face (null for a face in no shell).
   std::vector<VGTShell*> shellOfFace;
+  // For an intersection wire (VGTHQWTopIntersect): the tool it was cut
+  // with, which the compatible operator classifies the pieces against.
+  TopoDS_Shape sectionTool;
 };
 
 struct VGTEdgeCurveImpl : VGTCurveImpl
@@ -244,6 +251,10 @@ void DomainChanged();
 // The compound of the domains' shapes: the given shape itself when it is
 // already that compound.
 TopoDS_Shape BodyShape(const TopoDS_Shape& shape, const std::vector<VGTDomain*>& domains);
+
+// The shape of a shell or wire that a body made: its cells with their
+// orientations, in a FORWARD shell or wire.
+TopoDS_Shape BuiltDomainShape(const VGTDomainImpl& impl);
 
 // Files the object under a new key in place of its key at `index` (which
 // may be the next free one): the shape it now stands for.
