@@ -28,14 +28,7 @@ protected:
   {
     m_box = VGTMakeBodyFromShape(m_factory, BRepPrimAPI_MakeBox(10, 20, 30).Shape());
     ASSERT_NE(m_box, nullptr);
-    // A face's loops are made when its cells are first read, and stay with
-    // the face: read them before the census so that it counts them.
-    for (VGTCell* face : RZQTestCellsOf(m_box, 2))
-    {
-      VGTListPtrVGTCell edges;
-      face->GetAllCells(edges, 1);
-    }
-    m_census = RZQTestCensus(m_factory);
+    m_census = RZQTestCensusWithLoops(m_factory, m_box);
   }
   // Every call leaves the factory as it found it.
   void TearDown() override { EXPECT_EQ(RZQTestCensus(m_factory), m_census); }

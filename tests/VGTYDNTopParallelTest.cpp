@@ -123,24 +123,32 @@ struct PlanarCase
   double distance;
   double length;     // of the parallel
   double fromSides;  // every point's distance from the rectangle
+  bool reversed;     // the sheet's face reversed: its normal is -z
 };
 
 TEST_F(ParallelTest, RectangleOnASheetGrowsWithRoundCornersAndShrinksWithSharpOnes)
 {
   // A counter-clockwise 10 x 20 rectangle on a 30 x 40 sheet around it,
   // whose normal is +z: side -1 is outwards, side 1 inwards, and a negative
-  // distance takes the other side.
+  // distance takes the other side. Seen from a reversed sheet's normal the
+  // rectangle runs clockwise: side 1 is outwards there.
   const PlanarCase cases[] = {
-    {-1, 1.0, 60.0 + 2.0 * M_PI, 1.0},
-    {1, -1.0, 60.0 + 2.0 * M_PI, 1.0},
-    {1, 1.0, 52.0, 1.0},
-    {-1, 2.5, 60.0 + 5.0 * M_PI, 2.5},
+    {-1, 1.0, 60.0 + 2.0 * M_PI, 1.0, false},
+    {1, -1.0, 60.0 + 2.0 * M_PI, 1.0, false},
+    {1, 1.0, 52.0, 1.0, false},
+    {-1, 2.5, 60.0 + 5.0 * M_PI, 2.5, false},
+    {1, 1.0, 60.0 + 2.0 * M_PI, 1.0, true},
+    {-1, 1.0, 52.0, 1.0, true},
   };
   const TopoDS_Shape rectangle = RZQTestRectangleWire(10.0, 20.0);
   for (const PlanarCase& c : cases)
   {
-    SCOPED_TRACE(testing::Message() << "side " << c.side << " distance " << c.distance);
-    VGTBody* result = Parallel(rectangle, Sheet(-10.0, 20.0, -10.0, 30.0), c.side, c.distance);
+    SCOPED_TRACE(testing::Message() << "side " << c.side << " distance " << c.distance << " reversed "
+                                    << c.reversed);
+    TopoDS_Shape sheet = Sheet(-10.0, 20.0, -10.0, 30.0);
+    if (c.reversed)
+      sheet.Reverse();
+    VGTBody* result = Parallel(rectangle, sheet, c.side, c.distance);
     ASSERT_NE(result, nullptr);
     EXPECT_NEAR(RZQTestLength(result), c.length, 1.0e-6);
     const TopoDS_Shape shape = VGTShapeOf(result);

@@ -39,6 +39,16 @@ int RZQTestCountOf(VGTGeoFactory* factory, unsigned int type)
   return n;
 }
 
+std::string RZQTestCensusWithLoops(VGTGeoFactory* factory, const VGTBody* body)
+{
+  for (VGTCell* face : RZQTestCellsOf(body, 2))
+  {
+    VGTListPtrVGTCell edges;
+    face->GetAllCells(edges, 1);
+  }
+  return RZQTestCensus(factory);
+}
+
 std::string RZQTestCensus(VGTGeoFactory* factory)
 {
   const struct

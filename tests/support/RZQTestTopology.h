@@ -26,6 +26,10 @@ int RZQTestCountOf(VGTGeoFactory* factory, unsigned int type);
 // domain, cells of each dimension, points, curves, surfaces, and objects of
 // any other kind.
 std::string RZQTestCensus(VGTGeoFactory* factory);
+// The census after the loops of the body's faces are read: a face makes its
+// loops when its cells are first read, and they stay with it, so a census
+// taken before that would not count them.
+std::string RZQTestCensusWithLoops(VGTGeoFactory* factory, const VGTBody* body);
 
 // The point of a vertex that has one.
 VGTMathPoint RZQTestPointOf(VGTVertex* vertex);

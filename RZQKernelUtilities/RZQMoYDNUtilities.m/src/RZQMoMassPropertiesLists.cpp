@@ -11,8 +11,6 @@
 #include "VGTDomain.h"
 #include "VGTGeoFactory.h"
 #include "VGTGeometricType.h"
-#include "VGTHQWTopTools.h"
-#include "YDNTkCompatCtx.h"
 
 namespace
 {
@@ -20,28 +18,6 @@ namespace
 constexpr int sNoError = 0;
 constexpr int sBadLists = 2;
 constexpr int sNotMeasured = 3;
-
-// A body of the one domain, in the source body's factory: the domain is
-// shared, not copied, and the body is completed. Null when it cannot be
-// made (a modeler error is caught and dropped).
-VGTBody* MakeBodyOfDomain(VGTBody* source, VGTDomain* domain)
-{
-  VGTBody* piece = nullptr;
-  const bool made = YDNTkCompatCtx::Run([&] {
-    piece = VGTHQWTopTools::CreateBodyWithTheSameTypeOf(source, nullptr, 1);
-    if (!piece)
-      return;
-    piece->AddDomain(domain, 3);
-    piece->Complete();
-  });
-  if (!made && piece)
-  {
-    if (VGTGeoFactory* factory = static_cast<VGTGeoFactory*>(piece->GetContainer(1, 8)))
-      factory->Remove(piece, 0);
-    piece = nullptr;
-  }
-  return piece;
-}
 
 bool Contains(const VGTRawCollint& indices, int index)
 {
@@ -95,7 +71,7 @@ void SplitBodiesIntoDomains(VGTListPtrVGTBody& bodies, VGTRawCollint& skip, bool
       const unsigned int type = domain->GetTypeCode();
       if (type != VGTLumpType && !(type == VGTShellType && !solidSeen))
         continue;
-      if (VGTBody* piece = MakeBodyOfDomain(body, domain))
+      if (VGTBody* piece = RZQMoBody::MakeBody(domain))
         pieces[piece] = i;
     }
   }
