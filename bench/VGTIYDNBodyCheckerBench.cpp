@@ -20,6 +20,7 @@
 #include "RZQBenchPaired.h"
 #include "VGTGeoFactory.h"
 #include "VGTIYDNBodyChecker.h"
+#include "VGTIYDNBodyChecker.hxx"
 #include "VGTOCCTBridge.h"
 #include "VGTTopData.h"
 
@@ -99,17 +100,7 @@ static void BM_Checker_SelfInterference_vs_ArgumentAnalyzer(benchmark::State& st
     state, [&] { benchmark::DoNotOptimize(RunChecker(plate, {33})); },
     [&] {
       BOPAlgo_ArgumentAnalyzer analyzer;
-      analyzer.SetShape1(plate.shape);
-      analyzer.ArgumentTypeMode() = Standard_False;
-      analyzer.SelfInterMode() = Standard_True;
-      analyzer.SmallEdgeMode() = Standard_False;
-      analyzer.RebuildFaceMode() = Standard_False;
-      analyzer.TangentMode() = Standard_False;
-      analyzer.MergeVertexMode() = Standard_False;
-      analyzer.MergeEdgeMode() = Standard_False;
-      analyzer.ContinuityMode() = Standard_False;
-      analyzer.CurveOnSurfaceMode() = Standard_False;
-      analyzer.SetRunParallel(Standard_False);
+      VGTSetUpSelfInterferenceAnalyzer(analyzer, plate.shape, false);
       analyzer.Perform();
       benchmark::DoNotOptimize(analyzer.HasFaulty());
     });

@@ -128,6 +128,23 @@ struct TrackedImprint
   RZQMoCompatibleTracker tracker;
 };
 
+// The cylinder of radius 5 imprinted by the sheet y = 0 through its axis and
+// its seam, under a journal of its own.
+struct SplitCylinder
+{
+  SplitCylinder()
+    : cylinder(VGTMakeBodyFromShape(factory, RZQTestCylinder())),
+      sheet(VGTMakeBodyFromShape(factory, RZQTestAxialSheet())),
+      imprinted(RZQTestImprint(factory, run.context, cylinder, sheet))
+  {
+  }
+  RZQTestFactory factory;
+  RZQTestJournalledContext run;
+  VGTBody* cylinder;
+  VGTBody* sheet;
+  VGTBody* imprinted;
+};
+
 // The 10-cube at the origin imprinted by the plate [-5, 15] x [4, 6] x
 // [-5, 15]: the cube's faces x = 0, x = 10, z = 0 and z = 10 (positions 0,
 // 1, 4 and 5 of the cube's faces) are cut in three by the traces at y = 4
@@ -336,14 +353,10 @@ TEST_F(RZQMoCompatibleTrackerTest, AddPairRecordsAPairOnceButListsAndReportsTheC
 // circles are children too, but only faces are picked.
 TEST(RZQMoCompatibleTrackerHalfFacesTest, ACylinderSplitThroughItsAxisGivesOneHalfOfEachFace)
 {
-  RZQTestFactory factory;
-  RZQTestJournalledContext run;
-  VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
-  VGTBody* sheet = VGTMakeBodyFromShape(factory, RZQTestAxialSheet());
-  VGTBody* imprinted = RZQTestImprint(factory, run.context, cylinder, sheet);
-  ASSERT_NE(imprinted, nullptr);
-  RZQMoCompatibleTracker tracker(cylinder, imprinted, true, sheet, true);
-  tracker.Run(run.journal, nullptr, nullptr);
+  SplitCylinder split;
+  ASSERT_NE(split.imprinted, nullptr);
+  RZQMoCompatibleTracker tracker(split.cylinder, split.imprinted, true, split.sheet, true);
+  tracker.Run(split.run.journal, nullptr, nullptr);
   bool edgeChild = false;
   for (VGTGeometry* child : tracker.GetAllChildren())
     edgeChild = edgeChild || child->IsATypeOf(VGTEdgeType);
@@ -355,11 +368,11 @@ TEST(RZQMoCompatibleTrackerHalfFacesTest, ACylinderSplitThroughItsAxisGivesOneHa
   std::vector<VGTSurface*> surfaces;
   for (VGTFace* half : halves)
   {
-    EXPECT_TRUE(imprinted->Contains(half));
+    EXPECT_TRUE(split.imprinted->Contains(half));
     surfaces.push_back(half->GetSurface());
   }
   std::vector<VGTSurface*> expected;
-  for (VGTCell* face : RZQTestCellsOf(cylinder, 2))
+  for (VGTCell* face : RZQTestCellsOf(split.cylinder, 2))
     expected.push_back(static_cast<VGTFace*>(face)->GetSurface());
   std::sort(surfaces.begin(), surfaces.end());
   std::sort(expected.begin(), expected.end());
@@ -483,18 +496,14 @@ TEST_F(RZQMoCompatibleTrackerTest, ReplaceCellWithCopySwapsTheChildrenOfOneVolum
 // the face on the trace's left. The caps are planes and keep 1 and 9.
 TEST(RZQMoCompatibleTrackerPeriodicTest, TheHalvesOfAPeriodicFaceTakeTheirSidesFromTheSharedTrace)
 {
-  RZQTestFactory factory;
-  RZQTestJournalledContext run;
-  VGTBody* cylinder = VGTMakeBodyFromShape(factory, RZQTestCylinder());
-  VGTBody* sheet = VGTMakeBodyFromShape(factory, RZQTestAxialSheet());
-  VGTBody* imprinted = RZQTestImprint(factory, run.context, cylinder, sheet);
-  ASSERT_NE(imprinted, nullptr);
-  RZQMoCompatibleTracker tracker(cylinder, imprinted, false, sheet, true);
+  SplitCylinder split;
+  ASSERT_NE(split.imprinted, nullptr);
+  RZQMoCompatibleTracker tracker(split.cylinder, split.imprinted, false, split.sheet, true);
   tracker.SetEnhancedPeriodicFaceID(true);
-  tracker.Run(run.journal, nullptr, nullptr);
-  for (VGTCell* face : RZQTestCellsOf(cylinder, 2))
+  tracker.Run(split.run.journal, nullptr, nullptr);
+  for (VGTCell* face : RZQTestCellsOf(split.cylinder, 2))
   {
-    const Recorded recorded = RecordedFor(tracker, face, imprinted);
+    const Recorded recorded = RecordedFor(tracker, face, split.imprinted);
     ASSERT_EQ(recorded.children.size(), 2u);
     const bool lateral = !static_cast<VGTFace*>(face)->GetSurface()->IsATypeOf(VGTPlaneType);
     std::vector<int> codes = recorded.codes;
@@ -512,7 +521,7 @@ TEST(RZQMoCompatibleTrackerPeriodicTest, TheHalvesOfAPeriodicFaceTakeTheirSidesF
       return common;
     }();
     ASSERT_EQ(shared.Size(), 1) << "the trace x = -5";
-    VGTFace* left = RZQMoEdge::GetLeftFace(static_cast<VGTEdge*>(shared[1]), imprinted);
+    VGTFace* left = RZQMoEdge::GetLeftFace(static_cast<VGTEdge*>(shared[1]), split.imprinted);
     for (std::size_t k = 0; k < 2; ++k)
       EXPECT_EQ(recorded.codes[k], recorded.children[k] == left ? 1 : -1);
   }

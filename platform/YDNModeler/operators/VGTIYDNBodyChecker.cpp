@@ -4,7 +4,6 @@
 #include <set>
 #include <utility>
 
-#include <BOPAlgo_ArgumentAnalyzer.hxx>
 #include <BOPAlgo_CheckResult.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
@@ -15,6 +14,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include "VGTCell.h"
+#include "VGTIYDNBodyChecker.hxx"
 #include "VGTOCCTBridge.h"
 #include "VGTShapeEntryCheck.hxx"
 #include "VGTTopologyImpl.hxx"
@@ -352,18 +352,7 @@ struct VGTBodyCheckRun
   {
     const int code = VGTIYDNBodyChecker::VGTYDNBodyCheckSelfInterference;
     BOPAlgo_ArgumentAnalyzer analyzer;
-    analyzer.SetShape1(shape);
-    analyzer.ArgumentTypeMode() = Standard_False;
-    analyzer.SelfInterMode() = Standard_True;
-    analyzer.SmallEdgeMode() = Standard_False;
-    analyzer.RebuildFaceMode() = Standard_False;
-    analyzer.TangentMode() = Standard_False;
-    analyzer.MergeVertexMode() = Standard_False;
-    analyzer.MergeEdgeMode() = Standard_False;
-    analyzer.ContinuityMode() = Standard_False;
-    analyzer.CurveOnSurfaceMode() = Standard_False;
-    analyzer.StopOnFirstFaulty() = full ? Standard_False : Standard_True;
-    analyzer.SetRunParallel(Standard_False);
+    VGTSetUpSelfInterferenceAnalyzer(analyzer, shape, !full);
     analyzer.Perform();
     if (!analyzer.HasFaulty())
       return;
